@@ -113,7 +113,7 @@ private:
     int StoreVectors(const std::vector<Vec3>& vectors) {
         const std::vector<Vec3> mirrored = Converted(vectors, Mirrored);
         Bounds bounds;
-        for (const Vec3 vector : mirrored) {
+        for (const Vec3& vector : mirrored) {
             if (!IsFinite(vector)) throw std::runtime_error("a vertex is not a number");
             bounds.Add(vector);
         }
@@ -158,12 +158,12 @@ private:
             material.extensions[kUnlit] = Value(Value::Object{});
             out.extensionsUsed = {kQuantization, kUnlit};
         }
-        const auto emission = Converted(Numbers(source.emission), [](double part) { return Value(part); });
+        material.emissiveFactor = Numbers(source.emission);
         material.extras = Value(Value::Object{
             {"gloss", Value(double{source.gloss})},
             {"rim", Value(double{source.rim})},
             {"additive", Value(source.blend == Additive)},
-            {"emission", Value(emission)},
+            {"texture", Value(source.texture)},
         });
     }
 

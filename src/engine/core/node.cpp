@@ -20,7 +20,7 @@ Number ParseNumber(const Node& node, std::string_view expected) {
 template <class Vector>
 Vector ParseVector(const Node& node) {
     if (node.IsScalar()) return Vector(node.As<float>());
-    if (!node.IsList() || node.Size() != Vector::length()) node.Fail("expected {} numbers", Vector::length());
+    if (!node.IsList() || node.Size() != size_t{Vector::length()}) node.Fail("expected {} numbers", Vector::length());
     Vector vector;
     for (int i = 0; i < Vector::length(); ++i) vector[i] = node.At(i).As<float>();
     return vector;
