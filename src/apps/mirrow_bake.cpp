@@ -35,7 +35,7 @@ std::map<std::string, std::string> CodeDigests() {
 int Run(OvenSettings settings, bool verbose) {
     const bool oneLine = isatty(STDOUT_FILENO) && !verbose;
     const char* eraseLine = oneLine ? "\r\033[K" : "";
-    settings.sources = fs::canonical(ShareFolder() / "assets");
+    settings.sources = fs::weakly_canonical(ShareFolder() / "assets");
     settings.baked = ShareFolder() / "baked";
     settings.code = CodeDigests();
     settings.progress = [&](const Job& job, float seconds, size_t done, size_t total) {
