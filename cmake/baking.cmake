@@ -5,5 +5,6 @@ function(mirrow_bake_with program)
     add_custom_command(TARGET ${program} POST_BUILD VERBATIM
         COMMAND "${CMAKE_COMMAND}" "-DLIST=${objects}" "-DOUTPUT=${CMAKE_BINARY_DIR}/share/mirrow-bake/code.yaml"
                 -P "${CMAKE_SOURCE_DIR}/cmake/digest_code.cmake")
+    set_property(TARGET ${program} APPEND PROPERTY LINK_DEPENDS "${CMAKE_SOURCE_DIR}/cmake/digest_code.cmake")
     add_custom_target(bake ALL COMMAND ${program} COMMENT "Baking the assets" USES_TERMINAL)
 endfunction()

@@ -3,7 +3,7 @@
 file(READ "${LIST}" objects)
 list(SORT objects)
 foreach(object IN LISTS objects)
-    if(object MATCHES "\\.dir/src/(bake/[^/]+|engine/core)/")
+    if(object MATCHES "\\.dir/[./]*src/(bake/[^/]+|engine/core)/")
         list(APPEND folders ${CMAKE_MATCH_1})
         file(MD5 "${object}" digest)
         string(APPEND code_${CMAKE_MATCH_1} ${digest})
