@@ -1,0 +1,82 @@
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include "engine/render/display.h"
+
+namespace engine::inline render {
+namespace {
+
+constexpr Int2 kSmallestWindow{640, 360};
+
+constexpr std::pair<SDL_GLattr, int> kContextAttributes[] = {
+    {SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES},
+    {SDL_GL_CONTEXT_MAJOR_VERSION, 3},
+    {SDL_GL_CONTEXT_MINOR_VERSION, 0},
+    {SDL_GL_RED_SIZE, 8},
+    {SDL_GL_GREEN_SIZE, 8},
+    {SDL_GL_BLUE_SIZE, 8},
+    {SDL_GL_DEPTH_SIZE, 24},
+    {SDL_GL_STENCIL_SIZE, 8},
+};
+
+/// Keeps SDL's video running.
+struct Video {
+    Video() {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw DisplayError(NoScreen());
+    }
+    ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+    /// With no screen, SDL falls back on a driver that shows nothing, which is only right if it was asked for.
+    void RequireScreen() const {
+        const std::string_view driver = SDL_GetCurrentVideoDriver();
+        if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+            throw DisplayError(NoScreen());
+        }
+    }
+
+    static std::string NoScreen() { return "there is no display to open a window on; start the game from a desktop"; }
+};
+
+class WindowDisplay : public Display {
+public:
+    WindowDisplay(const std::string& title, Int2 size) {
+        video.RequireScreen();
+        for (const auto& [attribute, value] : kContextAttributes) SDL_GL_SetAttribute(attribute, value);
+        window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                      SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+        if (window) context.reset(SDL_GL_CreateContext(window.get()));
+        if (!context) {
+            throw DisplayError(fmt::format(
+                "no window with OpenGL ES 3.0 could be opened ({}); check the graphics driver", SDL_GetError()));
+        }
+        SDL_SetWindowMinimumSize(window.get(), kSmallestWindow.x, kSmallestWindow.y);
+        // A late frame had better tear than wait for the next refresh, where the driver allows it.
+        if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+    }
+
+    Int2 Size() const override {
+        Int2 size;
+        SDL_GL_GetDrawableSize(window.get(), &size.x, &size.y);
+        return glm::max(size, 1);
+    }
+
+    unsigned Activate() override {
+        SDL_GL_MakeCurrent(window.get(), context.get());
+        return 0;
+    }
+
+    void Present() override { SDL_GL_SwapWindow(window.get()); }
+
+private:
+    Video video;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window{nullptr, SDL_DestroyWindow};
+    std::unique_ptr<void, void (*)(SDL_GLContext)> context{nullptr, SDL_GL_DeleteContext};
+};
+
+}
+
+std::unique_ptr<Display> Display::OpenWindow(const std::string& title, Int2 size) {
+    return std::make_unique<WindowDisplay>(title, size);
+}
+
+}

@@ -1,0 +1,291 @@
+#include "engine/render/gltf_reader.h"
+
+#include <tiny_gltf.h>
+
+#include <cstring>
+#include <glm/gtc/type_ptr.hpp>
+#include <glm/gtx/matrix_decompose.hpp>
+#include <numeric>
+
+#include "engine/core/content_error.h"
+#include "engine/core/files.h"
+
+namespace engine::inline render {
+namespace {
+
+using Attributes = std::map<std::string, int>;
+
+constexpr Vec3 kMirror{-1, 1, 1};
+/// For the x, y, z and w of a quaternion.
+constexpr Vec4 kMirrorTurn{1, -1, -1, 1};
+
+void Require(bool holds, const char* complaint) {
+    if (!holds) throw std::invalid_argument(complaint);
+}
+
+template <class T>
+float Number(const unsigned char* bytes, bool normalized) {
+    T value;
+    std::memcpy(&value, bytes, sizeof value);
+    return static_cast<float>(value) / (normalized ? static_cast<float>(std::numeric_limits<T>::max()) : 1.0f);
+}
+
+float Number(const unsigned char* bytes, const tinygltf::Accessor& accessor) {
+    switch (accessor.componentType) {
+        case TINYGLTF_COMPONENT_TYPE_FLOAT: return Number<float>(bytes, false);
+        case TINYGLTF_COMPONENT_TYPE_BYTE: return Number<int8_t>(bytes, accessor.normalized);
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return Number<uint8_t>(bytes, accessor.normalized);
+        case TINYGLTF_COMPONENT_TYPE_SHORT: return Number<int16_t>(bytes, accessor.normalized);
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: return Number<uint16_t>(bytes, accessor.normalized);
+        default: return Number<uint32_t>(bytes, false);
+    }
+}
+
+/// As many of a list's numbers as the vector has room for; what the list lacks stays as it is in `value`.
+template <class Vector>
+Vector Overlay(Vector value, const std::vector<double>& list) {
+    for (int i = 0; i < std::min<int>(value.length(), list.size()); ++i) value[i] = static_cast<float>(list[i]);
+    return value;
+}
+
+/// What the baker says beyond the standard.
+const tinygltf::Value& Extra(const tinygltf::Value& extras, const std::string& key) {
+    static const tinygltf::Value kNone;
+    return extras.Has(key) ? extras.Get(key) : kNone;
+}
+
+MaterialData ReadMaterial(const tinygltf::Material& source) {
+    using enum MaterialData::Blend;
+    const Vec4 color = Overlay(Vec4(1), source.pbrMetallicRoughness.baseColorFactor);
+    const auto translucent = Extra(source.extras, "additive").Get<bool>() ? Additive : Transparent;
+    return {
+        .name = source.name,
+        .texture = Extra(source.extras, "texture").Get<std::string>(),
+        .color = Color::FromLinear(Vec3(color), color.a),
+        .emission = Overlay(Vec3(0), source.emissiveFactor),
+        .gloss = static_cast<float>(Extra(source.extras, "gloss").GetNumberAsDouble()),
+        .rim = static_cast<float>(Extra(source.extras, "rim").GetNumberAsDouble()),
+        .blend = source.alphaMode == "BLEND" ? translucent : (source.alphaMode == "MASK" ? Cutout : Opaque),
+        .unlit = source.extensions.contains("KHR_materials_unlit"),
+        .twoSided = source.doubleSided,
+    };
+}
+
+NodeData ReadNode(const tinygltf::Node& source, int parent) {
+    NodeData node{.name = source.name, .parent = parent, .mesh = source.mesh, .skin = source.skin};
+    node.position = Overlay(Vec3(0), source.translation);
+    node.scale = Overlay(Vec3(1), source.scale);
+    const Vec4 turn = Overlay(Vec4(0, 0, 0, 1), source.rotation);
+    node.rotation = Quat(turn.w, turn.x, turn.y, turn.z);
+    if (source.matrix.size() == 16) {
+        Vec3 skew;
+        Vec4 perspective;
+        glm::decompose(Mat4(glm::make_mat4(source.matrix.data())), node.scale, node.rotation, node.position, skew,
+                       perspective);
+    }
+    node.position *= kMirror;
+    node.rotation = Quat(node.rotation.w, node.rotation.x, -node.rotation.y, -node.rotation.z);
+    return node;
+}
+
+/// Throws a `std::logic_error` on whatever does not add up.
+class Reader {
+public:
+    explicit Reader(const tinygltf::Model& file) : file(file), nodeIndex(file.nodes.size(), -1) {}
+
+    ModelData Read() {
+        for (const auto& material : file.materials) model.materials.push_back(ReadMaterial(material));
+        for (const auto& mesh : file.meshes) model.meshes.push_back(ReadMesh(mesh));
+        ReadNodes();
+        for (const auto& skin : file.skins) model.skins.push_back(ReadSkin(skin));
+        for (const auto& animation : file.animations) model.clips.push_back(ReadClip(animation));
+        for (const NodeData& node : model.nodes) CheckJoints(node);
+        return std::move(model);
+    }
+
+private:
+    /// An accessor's items, each padded with ones or cut to `width` numbers; with 0, as wide as they are.
+    std::vector<float> Numbers(int index, int width = 0) const {
+        const auto& accessor = file.accessors.at(index);
+        const auto& view = file.bufferViews.at(accessor.bufferView);
+        const auto& bytes = file.buffers.at(view.buffer).data;
+        const int stored = tinygltf::GetNumComponentsInType(accessor.type);
+        const int size = tinygltf::GetComponentSizeInBytes(accessor.componentType);
+        const int stride = accessor.ByteStride(view);
+        const size_t start = view.byteOffset + accessor.byteOffset;
+        Require(stride > 0 && start <= bytes.size() && accessor.count <= bytes.size() &&
+                    start + accessor.count * stride + stored * size <= bytes.size() + stride,
+                "an accessor overruns its buffer");
+        if (width == 0) width = stored;
+        std::vector<float> numbers(accessor.count * width, 1.0f);
+        for (size_t item = 0; item < accessor.count; ++item) {
+            for (int part = 0; part < std::min(width, stored); ++part) {
+                numbers[item * width + part] = Number(&bytes[start + item * stride + part * size], accessor);
+            }
+        }
+        return numbers;
+    }
+
+    template <class Vector>
+    std::vector<Vector> Attribute(const Attributes& attributes, const std::string& name, size_t count) const {
+        const auto found = attributes.find(name);
+        if (found == attributes.end()) return {};
+        const std::vector<float> numbers = Numbers(found->second, Vector::length());
+        Require(numbers.size() == count * Vector::length(), "a mesh's attributes differ in length");
+        std::vector<Vector> items(count);
+        for (size_t i = 0; i < numbers.size(); ++i) items[i / Vector::length()][i % Vector::length()] = numbers[i];
+        return items;
+    }
+
+    std::vector<Vec3> Mirrored(const Attributes& attributes, const std::string& name, size_t count) const {
+        std::vector<Vec3> items = Attribute<Vec3>(attributes, name, count);
+        for (Vec3& item : items) item *= kMirror;
+        return items;
+    }
+
+    std::vector<uint32_t> Indices(int accessor, size_t vertexCount) const {
+        std::vector<uint32_t> indices(vertexCount);
+        std::iota(indices.begin(), indices.end(), 0);
+        if (accessor >= 0) {
+            const std::vector<float> numbers = Numbers(accessor);
+            indices.assign(numbers.begin(), numbers.end());
+        }
+        Require(indices.size() % 3 == 0 && std::ranges::all_of(indices, [&](uint32_t i) { return i < vertexCount; }),
+                "a mesh's triangles do not fit its vertices");
+        for (size_t i = 0; i < indices.size(); i += 3) std::swap(indices[i + 1], indices[i + 2]);
+        return indices;
+    }
+
+    SurfaceData ReadSurface(const tinygltf::Primitive& source) {
+        Require(source.mode == TINYGLTF_MODE_TRIANGLES && source.attributes.contains("POSITION"),
+                "a mesh is not made of triangles");
+        Require(source.material < std::ssize(file.materials), "a mesh's material is missing");
+        if (source.material < 0) model.materials.emplace_back();
+        const size_t count = file.accessors.at(source.attributes.at("POSITION")).count;
+        SurfaceData surface{
+            .positions = Mirrored(source.attributes, "POSITION", count),
+            .normals = Mirrored(source.attributes, "NORMAL", count),
+            .uvs = Attribute<Vec2>(source.attributes, "TEXCOORD_0", count),
+            .colors = Attribute<Vec4>(source.attributes, "COLOR_0", count),
+            .light = Attribute<Vec3>(source.attributes, "_LIGHT", count),
+            .joints = Attribute<glm::u8vec4>(source.attributes, "JOINTS_0", count),
+            .weights = Attribute<Vec4>(source.attributes, "WEIGHTS_0", count),
+            .indices = Indices(source.indices, count),
+            .material = source.material < 0 ? static_cast<int>(model.materials.size()) - 1 : source.material,
+        };
+        Require(surface.joints.size() == surface.weights.size(), "a mesh has joints without weights");
+        for (const Attributes& target : source.targets) {
+            surface.blendShapes.push_back({Mirrored(target, "POSITION", count), Mirrored(target, "NORMAL", count)});
+        }
+        return surface;
+    }
+
+    MeshData ReadMesh(const tinygltf::Mesh& source) {
+        MeshData mesh{.name = source.name};
+        for (const auto& primitive : source.primitives) mesh.surfaces.push_back(ReadSurface(primitive));
+        const tinygltf::Value& names = Extra(source.extras, "targetNames");
+        for (int i = 0; i < static_cast<int>(names.ArrayLen()); ++i) {
+            mesh.blendShapeNames.push_back(names.Get(i).Get<std::string>());
+        }
+        if (!mesh.surfaces.empty()) mesh.blendShapeNames.resize(mesh.surfaces.front().blendShapes.size());
+        return mesh;
+    }
+
+    /// Keeps the file's order, except that a parent is brought ahead of its children.
+    void ReadNodes() {
+        std::vector<int> parents(file.nodes.size(), -1);
+        for (int i = 0; i < std::ssize(file.nodes); ++i) {
+            for (const int child : file.nodes[i].children) parents.at(child) = i;
+        }
+        for (int i = 0; i < std::ssize(file.nodes); ++i) Place(i, parents, 0);
+    }
+
+    int Place(int node, const std::vector<int>& parents, size_t depth) {
+        if (node < 0) return -1;
+        if (nodeIndex[node] >= 0) return nodeIndex[node];
+        Require(depth < parents.size(), "a node is its own ancestor");
+        model.nodes.push_back(ReadNode(file.nodes[node], Place(parents[node], parents, depth + 1)));
+        return nodeIndex[node] = static_cast<int>(model.nodes.size()) - 1;
+    }
+
+    SkinData ReadSkin(const tinygltf::Skin& source) const {
+        SkinData skin;
+        for (const int joint : source.joints) skin.joints.push_back(nodeIndex.at(joint));
+        skin.inverseBinds.resize(skin.joints.size(), Mat4(1));
+        if (source.inverseBindMatrices < 0) return skin;
+        const std::vector<float> numbers = Numbers(source.inverseBindMatrices, 16);
+        Require(numbers.size() >= skin.joints.size() * 16, "a skin has too few matrices");
+        const Mat4 mirror = Compose(Vec3(0), kNoRotation, kMirror);
+        for (size_t i = 0; i < skin.joints.size(); ++i) {
+            skin.inverseBinds[i] = mirror * glm::make_mat4(&numbers[i * 16]) * mirror;
+        }
+        return skin;
+    }
+
+    void CheckJoints(const NodeData& node) const {
+        Require(node.mesh < std::ssize(model.meshes) && node.skin < std::ssize(model.skins),
+                "a node's mesh or skin is missing");
+        if (node.mesh < 0 || node.skin < 0) return;
+        for (const SurfaceData& surface : model.meshes[node.mesh].surfaces) {
+            for (const glm::u8vec4 joints : surface.joints) {
+                Require(std::max({joints.x, joints.y, joints.z, joints.w}) < model.skins[node.skin].joints.size(),
+                        "a vertex is bound to a missing bone");
+            }
+        }
+    }
+
+    TrackData ReadTrack(const tinygltf::AnimationChannel& channel, const tinygltf::AnimationSampler& sampler) const {
+        using enum TrackData::Property;
+        TrackData track{nodeIndex.at(channel.target_node), BlendShapes, Numbers(sampler.input),
+                        Numbers(sampler.output)};
+        const auto mirror = [&](TrackData::Property property, auto signs) {
+            track.property = property;
+            Require(track.values.size() == track.times.size() * signs.length(), "a clip's keys do not fit its times");
+            for (size_t i = 0; i < track.values.size(); ++i) track.values[i] *= signs[i % signs.length()];
+        };
+        if (channel.target_path == "translation") mirror(Position, kMirror);
+        if (channel.target_path == "rotation") mirror(Rotation, kMirrorTurn);
+        if (channel.target_path == "scale") mirror(Scale, Vec3(1));
+        Require(!track.times.empty() && track.values.size() % track.times.size() == 0, "a clip's track is incomplete");
+        return track;
+    }
+
+    ClipData ReadClip(const tinygltf::Animation& source) const {
+        ClipData clip{.name = source.name, .loops = Extra(source.extras, "loops").Get<bool>()};
+        for (const auto& channel : source.channels) {
+            clip.tracks.push_back(ReadTrack(channel, source.samplers.at(channel.sampler)));
+        }
+        return clip;
+    }
+
+    const tinygltf::Model& file;
+    /// Where each of the file's nodes is in the model.
+    std::vector<int> nodeIndex;
+    ModelData model;
+};
+
+}
+
+ModelData ReadGlb(const std::filesystem::path& file) {
+    const std::string bytes = ReadFile(file);
+    const Location where = Location::InFile(file.string());
+    tinygltf::TinyGLTF loader;
+    // Textures are assets of their own, shared between models.
+    loader.SetImageLoader([](auto...) { return true; }, nullptr);
+    tinygltf::Model parsed;
+    std::string error;
+    std::string warning;
+    if (!loader.LoadBinaryFromMemory(&parsed, &error, &warning, reinterpret_cast<const unsigned char*>(bytes.data()),
+                                     static_cast<unsigned>(bytes.size()))) {
+        throw ContentError(where, "this is not a model: " + error.substr(0, error.find('\n')));
+    }
+    try {
+        return Reader(parsed).Read();
+    } catch (const std::out_of_range&) {
+        throw ContentError(where, "the model refers to a piece that it does not have");
+    } catch (const std::logic_error& fault) {
+        throw ContentError(where, fault.what());
+    }
+}
+
+}

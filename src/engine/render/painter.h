@@ -1,0 +1,54 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/core/bitmap.h"
+
+namespace engine::inline render {
+
+class Texture;
+
+struct PaintVertex {
+    /// In pixels from the bottom left of the screen.
+    Vec2 position;
+    /// From the top left of the texture.
+    Vec2 uv;
+    Color color;
+};
+
+/// Collects flat triangles to be drawn over the cameras' pictures, in the order given. What follows on with the same
+/// texture and clip shares a draw call. Textures must live until the frame is drawn.
+class Painter {
+public:
+    struct Batch {
+        const Texture* texture;
+        std::optional<Rect> clip;
+        size_t firstIndex;
+        size_t indexCount;
+    };
+
+    Vec2 Size() const { return size; }
+    /// A null texture is plain white.
+    void Triangles(const Texture* texture, std::span<const PaintVertex> corners, std::span<const uint16_t> order);
+    /// `uv` is the part of the texture to show, from its top left.
+    void Quad(const Texture* texture, Rect rect, Color color = {}, Rect uv = {{0, 0}, {1, 1}});
+    /// Cuts off what is painted from now on outside `rect`, or with none, nothing.
+    void Clip(std::optional<Rect> rect) { clip = rect; }
+
+    /// Forgets what was painted, for a new frame.
+    void Reset(Vec2 screenSize);
+    std::span<const PaintVertex> Vertices() const { return vertices; }
+    std::span<const uint32_t> Indices() const { return indices; }
+    std::span<const Batch> Batches() const { return batches; }
+
+private:
+    Vec2 size;
+    std::optional<Rect> clip;
+    std::vector<PaintVertex> vertices;
+    std::vector<uint32_t> indices;
+    std::vector<Batch> batches;
+};
+
+}
