@@ -227,7 +227,7 @@ private:
                 "a node's mesh or skin is missing");
         if (node.mesh < 0 || node.skin < 0) return;
         for (const SurfaceData& surface : model.meshes[node.mesh].surfaces) {
-            for (const glm::u8vec4 joints : surface.joints) {
+            for (const glm::u8vec4& joints : surface.joints) {
                 Require(std::max({joints.x, joints.y, joints.z, joints.w}) < model.skins[node.skin].joints.size(),
                         "a vertex is bound to a missing bone");
             }

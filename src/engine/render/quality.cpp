@@ -1,0 +1,25 @@
+#include "engine/render/quality.h"
+
+#include <algorithm>
+
+namespace engine::inline render {
+namespace {
+
+// clang-format off
+constexpr Quality kLevels[] = {
+    // level, samples, map, taps, distance, bias, highlights, trilinear, particles
+    {1, 0, 1024, 0, 0, 0.35f, false, false, 0.5f},
+    {2, 0, 1024, 1, 0, 0.5f,  false, false, 0.7f},
+    {3, 0, 2048, 1, 0, 0.7f,  true,  false, 1},
+    {4, 0, 2048, 4, 4, 0.85f, true,  true,  1},
+    {5, 4, 2048, 4, 6, 1,     true,  true,  1},
+};
+// clang-format on
+
+}
+
+Quality Quality::AtLevel(int level) {
+    return kLevels[std::clamp(level, kLowest, kHighest) - kLowest];
+}
+
+}

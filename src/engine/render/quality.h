@@ -1,0 +1,32 @@
+#pragma once
+
+namespace engine::inline render {
+
+/// What a frame may cost. A level sets all of it, and the game may then turn single knobs.
+struct Quality {
+    static constexpr int kLowest = 1;
+    static constexpr int kHighest = 5;
+
+    /// Levels outside the range count as the nearest one inside it.
+    static Quality AtLevel(int level);
+
+    int level;
+    /// Samples to a pixel; 0 for no multisampling.
+    int samples;
+    /// The side of the sun's map of what never moves, and how often it is read for a pixel (0: once for a vertex).
+    int shadowMapSize;
+    int shadowTaps;
+    /// Things that move cast shadows in the sun this far from the camera, in metres; at 0, not at all.
+    float shadowDistance;
+    /// Higher keeps detail and small things further away.
+    float lodBias;
+    bool highlights;
+    /// Whether textures fade from one size to the next.
+    bool trilinear;
+    /// The share of particles that is drawn.
+    float particles;
+    /// How many times the textures of meshes are halved. It goes by the device's memory, so levels leave it alone.
+    int textureLimit = 0;
+};
+
+}

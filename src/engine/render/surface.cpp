@@ -1,0 +1,163 @@
+#include "engine/render/surface.h"
+
+#include <meshoptimizer.h>
+
+#include <unordered_map>
+
+namespace engine::inline render {
+namespace {
+
+constexpr size_t kLargestCluster = 900;
+/// Wider clusters are split even if they have few triangles, so that they can be told to belong to one room.
+constexpr float kWidestCluster = 2.5f;
+constexpr size_t kSmallestCluster = 48;
+/// A surface no wider than this is a thing to be instanced, not a place.
+constexpr float kWidestThing = 2;
+constexpr float kFinestError = 0.001f;
+/// How many metres of error a change of brightness from black to white counts as.
+constexpr float kShadeRelief = 0.2f;
+constexpr float kSteepestFloor = 0.6f;
+
+float Widest(const Bounds& bounds) {
+    const Vec3 size = bounds.Size();
+    return std::max({size.x, size.y, size.z});
+}
+
+std::vector<Vec3> SmoothNormals(const SurfaceData& data) {
+    std::vector<Vec3> normals(data.positions.size());
+    for (size_t i = 0; i < data.indices.size(); i += 3) {
+        const uint32_t* corner = &data.indices[i];
+        const Vec3 first = data.positions[corner[0]];
+        const Vec3 face = glm::cross(data.positions[corner[1]] - first, data.positions[corner[2]] - first);
+        for (int k = 0; k < 3; ++k) normals[corner[k]] += face;
+    }
+    for (Vec3& normal : normals) normal = normal == Vec3(0) ? kUp : glm::normalize(normal);
+    return normals;
+}
+
+/// The simplifier sees only shape, so baked shade is shown to it as relief; else it would flatten a floor's shadows.
+Vec3 WithRelief(const SurfaceData& data, uint32_t vertex) {
+    if (data.light.empty()) return data.positions[vertex];
+    const Vec3 shade = data.light[vertex] * (data.colors.empty() ? Vec3(1) : Vec3(data.colors[vertex]));
+    return data.positions[vertex] + data.normals[vertex] * std::sqrt(std::max(shade.g, 0.0f)) * kShadeRelief;
+}
+
+std::vector<uint32_t> Simplify(const SurfaceData& data, std::span<const uint32_t> indices, float error) {
+    // The simplifier's time goes by the number of vertices, so it gets only the cluster's own.
+    std::unordered_map<uint32_t, uint32_t> localOf;
+    std::vector<uint32_t> originals;
+    std::vector<uint32_t> local;
+    std::vector<Vec3> points;
+    for (const uint32_t index : indices) {
+        const auto [entry, isNew] = localOf.try_emplace(index, originals.size());
+        if (isNew) {
+            originals.push_back(index);
+            points.push_back(data.positions[index]);
+        }
+        local.push_back(entry->second);
+    }
+    // Vertices on a seam must stay in one place, or the seam would count as two borders.
+    std::vector<uint32_t> welded(local.size());
+    meshopt_generateShadowIndexBuffer(welded.data(), local.data(), local.size(), points.data(), points.size(),
+                                      sizeof(Vec3), sizeof(Vec3));
+    for (size_t i = 0; i < local.size(); ++i) points[local[i]] = WithRelief(data, originals[welded[i]]);
+
+    const float scale = meshopt_simplifyScale(&points[0].x, points.size(), sizeof(Vec3));
+    std::vector<uint32_t> kept(local.size());
+    kept.resize(meshopt_simplify(kept.data(), local.data(), local.size(), &points[0].x, points.size(), sizeof(Vec3), 0,
+                                 error / std::max(scale, error), meshopt_SimplifyLockBorder, nullptr));
+    for (uint32_t& index : kept) index = originals[index];
+    return kept;
+}
+
+std::optional<FloorPoint> OnTriangle(const SurfaceData& data, const uint32_t* corner, Vec3 point) {
+    const Vec3 a = data.positions[corner[0]];
+    const Vec3 ab = data.positions[corner[1]] - a;
+    const Vec3 ac = data.positions[corner[2]] - a;
+    const float area = ab.z * ac.x - ab.x * ac.z;
+    if (area <= 0) return {};
+    const Vec3 offset = point - a;
+    const float u = (offset.z * ac.x - offset.x * ac.z) / area;
+    const float v = (ab.z * offset.x - ab.x * offset.z) / area;
+    constexpr float kSlack = 1e-4f;
+    if (u < -kSlack || v < -kSlack || u + v > 1 + kSlack) return {};
+
+    FloorPoint floor{a + ab * u + ac * v, glm::normalize(glm::cross(ab, ac))};
+    if (floor.normal.y < kSteepestFloor) return {};
+    if (!data.light.empty()) {
+        floor.light = data.light[corner[0]] * (1 - u - v) + data.light[corner[1]] * u + data.light[corner[2]] * v;
+    }
+    return floor;
+}
+
+}
+
+Surface::Surface(SurfaceData source) : data(std::move(source)) {
+    if (data.normals.empty()) data.normals = SmoothNormals(data);
+    for (const Vec3& position : data.positions) bounds.Add(position);
+}
+
+std::span<const Surface::Cluster> Surface::Clusters() const {
+    if (!clusters.empty() || data.indices.empty()) return clusters;
+    if (!data.joints.empty() || (!IsBaked() && Widest(bounds) <= kWidestThing)) {
+        clusters.push_back({bounds, {data.indices}});
+        return clusters;
+    }
+    std::vector<glm::uvec3> triangles;
+    for (size_t i = 0; i < data.indices.size(); i += 3) {
+        triangles.emplace_back(data.indices[i], data.indices[i + 1], data.indices[i + 2]);
+    }
+    Split(triangles);
+    return clusters;
+}
+
+void Surface::Split(std::span<glm::uvec3> triangles) const {
+    const auto centre = [&](const glm::uvec3& triangle) {
+        return (data.positions[triangle.x] + data.positions[triangle.y] + data.positions[triangle.z]) / 3.0f;
+    };
+    Bounds centres;
+    for (const glm::uvec3& triangle : triangles) centres.Add(centre(triangle));
+    const float width = Widest(centres);
+    if (triangles.size() > (width > kWidestCluster ? kSmallestCluster : kLargestCluster)) {
+        const int axis = centres.Size().x == width ? 0 : (centres.Size().y == width ? 1 : 2);
+        const float middle = centres.Center()[axis];
+        const auto far = std::ranges::partition(triangles, [&](const auto& t) { return centre(t)[axis] < middle; });
+        if (!far.empty() && far.size() < triangles.size()) {
+            Split(triangles.first(triangles.size() - far.size()));
+            Split(triangles.last(far.size()));
+            return;
+        }
+    }
+    Cluster& cluster = clusters.emplace_back();
+    std::vector<uint32_t>& indices = cluster.levels[0].emplace();
+    for (const glm::uvec3& triangle : triangles) indices.insert(indices.end(), {triangle.x, triangle.y, triangle.z});
+    for (const uint32_t index : indices) cluster.bounds.Add(data.positions[index]);
+}
+
+int Surface::LevelFor(float error) {
+    return error < kFinestError ? 0 : std::min(std::ilogb(error / kFinestError), kDetailLevels - 2) + 1;
+}
+
+std::span<const uint32_t> Surface::Indices(const Cluster& cluster, int level) const {
+    auto& indices = cluster.levels[level];
+    if (!indices) indices = Simplify(data, *cluster.levels[0], std::ldexp(kFinestError, level - 1));
+    return *indices;
+}
+
+std::optional<FloorPoint> Surface::FloorBelow(Vec3 point) const {
+    const Bounds column{{point.x, -kInfinity, point.z}, point};
+    if (!bounds.Overlaps(column)) return {};
+    std::optional<FloorPoint> highest;
+    for (const Cluster& cluster : Clusters()) {
+        if (!cluster.bounds.Overlaps(column)) continue;
+        const std::vector<uint32_t>& indices = *cluster.levels[0];
+        for (size_t i = 0; i < indices.size(); i += 3) {
+            const auto floor = OnTriangle(data, &indices[i], point);
+            if (!floor || floor->position.y > point.y) continue;
+            if (!highest || floor->position.y > highest->position.y) highest = floor;
+        }
+    }
+    return highest;
+}
+
+}
