@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <thread>
 
+#include "bake/interface/plan.h"
 #include "bake/pipeline/oven.h"
 #include "engine/core/files.h"
 
@@ -14,6 +15,7 @@ using namespace bake;
 /// Those with the slowest jobs come first, so that no core is left with one at the end.
 const std::vector<Planner> kPlanners = {
     // One line for each folder of the baker.
+    PlanInterface,
 };
 
 fs::path CacheFolder() {
