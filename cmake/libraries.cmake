@@ -11,7 +11,7 @@ find_package(yaml-cpp REQUIRED)
 
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(audio REQUIRED IMPORTED_TARGET openal sndfile kissfft-float)
-pkg_check_modules(baking REQUIRED IMPORTED_TARGET fluidsynth librsvg-2.0 libxxhash)
+pkg_check_modules(baking REQUIRED IMPORTED_TARGET fluidsynth vorbisenc vorbis ogg librsvg-2.0 libxxhash)
 pkg_check_modules(bullet REQUIRED IMPORTED_TARGET bullet)
 pkg_check_modules(gl REQUIRED IMPORTED_TARGET glesv2 egl)
 pkg_check_modules(gltf REQUIRED IMPORTED_TARGET tinygltf stb)

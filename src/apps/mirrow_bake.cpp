@@ -5,6 +5,7 @@
 
 #include "bake/interface/plan.h"
 #include "bake/pipeline/oven.h"
+#include "bake/sound/jobs.h"
 #include "engine/core/files.h"
 
 namespace {
@@ -15,6 +16,7 @@ using namespace bake;
 /// Those with the slowest jobs come first, so that no core is left with one at the end.
 const std::vector<Planner> kPlanners = {
     // One line for each folder of the baker.
+    PlanSounds,
     PlanInterface,
 };
 

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <span>
+
+namespace engine::inline audio {
+
+/// An open Ogg or WAV file. A frame is one sample for each channel, from -1 to 1.
+class SoundFile {
+public:
+    /// Throws a `ContentError` unless the file holds mono or stereo sound.
+    explicit SoundFile(const std::filesystem::path& path);
+
+    int Channels() const { return channels; }
+    int Rate() const { return rate; }
+    size_t Frames() const { return frames; }
+
+    void Seek(size_t frame);
+    /// Reads on into `samples`, and returns the part of it that was filled.
+    std::span<float> Read(std::span<float> samples);
+
+private:
+    std::shared_ptr<void> handle;
+    int channels = 0;
+    int rate = 0;
+    size_t frames = 0;
+};
+
+/// Writes 16-bit sound. Throws on failure.
+void WriteWav(const std::filesystem::path& path, std::span<const float> samples, int channels, int rate);
+
+}
