@@ -18,13 +18,13 @@ TEST(Notation, ReadsLengthsRestsTiesAndAccidentals) {
                             FieldsAre(3.5f, 2.5f, 71, 1), FieldsAre(6, 0.4f, 69, 1), FieldsAre(7, 1, 69, 1)));
 }
 
-TEST(Accompaniment, KeepsCommonNotesAndMovesTheOthersByStep) {
+TEST(Accompaniment, KeepsCommonNotesAndMovesTheOthersLittle) {
     Voicing voicing{60, 64, 67};
     std::vector<Voicing> voicings;
     for (const Chord& chord : ReadChords(Node("F | G7 | C"), 4)) {
         voicings.push_back(voicing = LeadVoices(voicing, chord, 64));
     }
-    EXPECT_THAT(voicings, ElementsAre(Voicing{60, 65, 69}, Voicing{59, 62, 65}, Voicing{60, 64, 67}));
+    EXPECT_THAT(voicings, ElementsAre(Voicing{60, 65, 69}, Voicing{62, 65, 71}, Voicing{60, 64, 67}));
 }
 
 TEST(Accompaniment, AHeldBassFollowsAChangeWithinTheBar) {
