@@ -14,20 +14,18 @@ constexpr float kLong = 12;
 }
 
 Sound::Sound(std::filesystem::path path) : path(std::move(path)) {
-    const SoundFile file(this->path);
+    SoundFile file(this->path);
     channels = file.Channels();
     rate = file.Rate();
     frames = file.Frames();
+    if (Duration() >= kLong) return;
+    decoded.resize(frames * channels);
+    file.Read(decoded);
 }
 
 SoundReader::SoundReader(const Sound& sound, double seconds) : sound(&sound) {
     try {
-        if (sound.Duration() >= kLong) {
-            stream.emplace(sound.path);
-        } else if (sound.decoded.empty()) {
-            sound.decoded.resize(sound.frames * sound.channels);
-            SoundFile(sound.path).Read(sound.decoded);
-        }
+        if (sound.decoded.empty()) stream.emplace(sound.path);
     } catch (const ContentError& error) {
         LogError("{}", error.what());
     }

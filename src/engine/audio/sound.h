@@ -7,7 +7,7 @@
 
 namespace engine::inline audio {
 
-/// A clip. A short one is decoded when it is first heard and then kept; a long one is always read from its file.
+/// A clip. A short one is kept decoded; a long one is read from its file as it plays.
 class Sound {
 public:
     /// Throws a `ContentError` if the file is no sound.
@@ -25,7 +25,7 @@ private:
     int channels = 0;
     int rate = 0;
     size_t frames = 0;
-    mutable std::vector<float> decoded;
+    std::vector<float> decoded;
 };
 
 /// Reads a sound's samples in order, from any place in it. The sound must outlive it.

@@ -1,16 +1,23 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/core/math.h"
+#include "engine/scene/asset.h"
+#include "engine/scene/ref.h"
 
 namespace engine::inline audio {
 
+class AudioSource;
 class Sound;
+
+/// The listener follows the cat at over a metre, and what the cat does must not sound far off.
+inline constexpr float kUsualRange = 3;
 
 /// One playing of a sound. It runs on the game's clock whether or not anything is heard; the mixer only follows it.
 struct Voice {
-    std::shared_ptr<const Sound> sound;
+    Asset<Sound> sound;
+    /// The source whose settings it follows, if any, and its share of that source's volume.
+    Ref<AudioSource> source;
+    float share = 1;
     /// Where it is in its sound, in seconds.
     double time = 0;
     /// The seconds until it begins.
@@ -23,7 +30,7 @@ struct Voice {
     /// Whether it comes from `position`. It is then at full volume up to `range` from the listener.
     bool spatial = false;
     Vec3 position;
-    float range = 1;
+    float range = kUsualRange;
 
     /// Its clock starts with the frame after the one that asked for it, as its sound does.
     bool begun = false;
