@@ -1,0 +1,54 @@
+#include "game/application.h"
+
+#include "engine/audio/audio.h"
+#include "engine/audio/register.h"
+#include "engine/scene/scenes.h"
+#include "game/foundation/register.h"
+#include "services/store/store.h"
+
+namespace game {
+namespace {
+
+/// Systems take their turns in a frame's stages in this order.
+void AddEngine(World& world, const Launch& launch, [[maybe_unused]] Display& display) {
+    RegisterAudio(world);
+    world.Add<Audio>(launch.audible ? Audio::Output::Speakers : Audio::Output::None);
+}
+
+void AddServices(World& world, const Launch& launch) {
+    world.Add<Device>(launch.device);
+    world.Add<Store>(launch.device.dataFolder);
+}
+
+void AddGame(World& world) {
+    RegisterFoundation(world);
+}
+
+}
+
+Application::Application(const Launch& launch, Display& display)
+    : world({.extraAssets = launch.extraAssets,
+             .settings = launch.device.dataFolder / "settings.yaml",
+             .variant = launch.variant,
+             .seed = launch.seed}) {
+    AddEngine(world, launch, display);
+    AddServices(world, launch);
+    AddGame(world);
+
+    Scenes& scenes = Use<Scenes>();
+    scenes.Load(scenes.NameAt(0));
+    scenes.Advance();
+}
+
+Application::~Application() {
+    world.NotifyQuit();
+}
+
+void Application::SetPaused(bool paused) {
+    if (std::exchange(isPaused, paused) == paused) return;
+    Use<Audio>().SetSuspended(paused);
+    world.NotifyPause(paused);
+    if (paused) Use<Store>().Commit();
+}
+
+}

@@ -1,0 +1,31 @@
+#include "game/foundation/register.h"
+
+#include "engine/scene/settings.h"
+#include "engine/scene/types.h"
+#include "game/foundation/first_run.h"
+#include "game/foundation/game_config.h"
+#include "game/foundation/game_controller.h"
+#include "game/foundation/pool.h"
+#include "game/foundation/scene_prefabs.h"
+#include "game/foundation/scene_rules.h"
+#include "game/foundation/tween.h"
+
+namespace game::inline foundation {
+
+void RegisterFoundation(World& world) {
+    world.Add<GameConfig>(Use<Settings>().Read<GameConfig>("game"));
+
+    Types& types = Use<Types>();
+    types.Add<DisableOnScene>("DisableOnScene");
+    types.Add<DoNotDestroy>("DoNotDestroy");
+    types.Add<GameController>("GameController");
+    types.Add<GameSetting>("GameSetting");
+    types.Add<GetMemory>("GetMemory");
+    types.Add<ParticlePool>("ParticlePool");
+    types.Add<Pool>("Pool");
+    types.Add<ScenePrefabs>("ScenePrefabs");
+    types.Add<Tween>("Tween");
+    types.Add<UIPool>("UIPool");
+}
+
+}

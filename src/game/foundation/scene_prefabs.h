@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "game/prelude.h"
+
+namespace game::inline foundation {
+
+/// Gives each scene, as it loads, the camera and the interface that all of its kind share. They go with the scene.
+class ScenePrefabs : public Component {
+public:
+    Object* GetCameraRig() const { return cameraRig; }
+
+private:
+    void OnSceneLoaded(const Scene& scene, LoadMode mode) override;
+    void FurnishLevel();
+
+    Ref<Object> cameraRig;
+};
+
+}
