@@ -5,7 +5,10 @@
 
 #include "bake/interface/plan.h"
 #include "bake/pipeline/oven.h"
+#include "bake/pipeline/source_tree.h"
+#include "bake/props/plan.h"
 #include "bake/sound/jobs.h"
+#include "bake/surfaces/surfaces.h"
 #include "engine/core/files.h"
 
 namespace {
@@ -18,6 +21,8 @@ const std::vector<Planner> kPlanners = {
     // One line for each folder of the baker.
     PlanSounds,
     PlanInterface,
+    PlanSurfaces,
+    PlanProps,
 };
 
 fs::path CacheFolder() {
@@ -66,8 +71,16 @@ int main(int argc, char** argv) {
     app.add_option("-j,--jobs", settings.threads, "How many jobs to run at once")->check(CLI::PositiveNumber);
     app.add_option("--cache", settings.cache, "Where results are kept for all checkouts")->capture_default_str();
     app.add_flag("-v,--verbose", verbose, "Give each job a line of its own");
+    std::string filter;
+    CLI::App* props = app.add_subcommand("props", "List the props with their sizes");
+    props->add_option("filter", filter, "Only those with this in their names");
     CLI11_PARSE(app, argc, argv);
     try {
+        if (*props) {
+            SourceTree sources(ShareFolder() / "assets");
+            fmt::print("{}", ListProps(sources, filter));
+            return EXIT_SUCCESS;
+        }
         return Run(settings, verbose);
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
