@@ -2,12 +2,15 @@
 
 #include "engine/scene/settings.h"
 #include "engine/scene/types.h"
+#include "game/foundation/effects/effect_item_disabler.h"
 #include "game/foundation/first_run.h"
 #include "game/foundation/game_config.h"
 #include "game/foundation/game_controller.h"
 #include "game/foundation/pool.h"
 #include "game/foundation/scene_prefabs.h"
 #include "game/foundation/scene_rules.h"
+#include "game/foundation/sounds/music_player.h"
+#include "game/foundation/sounds/sounds_manager.h"
 #include "game/foundation/tween.h"
 
 namespace game::inline foundation {
@@ -18,12 +21,15 @@ void RegisterFoundation(World& world) {
     Types& types = Use<Types>();
     types.Add<DisableOnScene>("DisableOnScene");
     types.Add<DoNotDestroy>("DoNotDestroy");
+    types.Add<EffectItemDisabler>("EffectItemDisabler");
     types.Add<GameController>("GameController");
     types.Add<GameSetting>("GameSetting");
     types.Add<GetMemory>("GetMemory");
+    types.Add<MusicPlayer>("MusicPlayer");
     types.Add<ParticlePool>("ParticlePool");
     types.Add<Pool>("Pool");
     types.Add<ScenePrefabs>("ScenePrefabs");
+    types.Add<SoundsManager>("SoundsManager");
     types.Add<Tween>("Tween");
     types.Add<UIPool>("UIPool");
 }
