@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/sound.h"
 #include "engine/core/math.h"
 #include "engine/scene/asset.h"
 #include "engine/scene/ref.h"
@@ -7,7 +8,6 @@
 namespace engine::inline audio {
 
 class AudioSource;
-class Sound;
 
 /// The listener follows the cat at over a metre, and what the cat does must not sound far off.
 inline constexpr float kUsualRange = 3;
