@@ -18,6 +18,8 @@ using Attributes = std::map<std::string, int>;
 constexpr Vec3 kMirror{-1, 1, 1};
 /// For the x, y, z and w of a quaternion.
 constexpr Vec4 kMirrorTurn{1, -1, -1, 1};
+/// Baked light is stored as the square root of its share of this, which keeps shade smooth in a byte.
+constexpr float kBrightestLight = 4;
 
 void Require(bool holds, const char* complaint) {
     if (!holds) throw std::invalid_argument(complaint);
@@ -54,15 +56,31 @@ const tinygltf::Value& Extra(const tinygltf::Value& extras, const std::string& k
     return extras.Has(key) ? extras.Get(key) : kNone;
 }
 
-MaterialData ReadMaterial(const tinygltf::Material& source) {
+/// A picture's address climbs from the model's folder to the root of the assets, and goes on with its asset path.
+std::string TexturePath(const tinygltf::Model& file, int texture) {
+    if (texture < 0) return {};
+    std::string_view address = file.images.at(file.textures.at(texture).source).uri;
+    while (address.starts_with("../")) address.remove_prefix(3);
+    return std::string(address.substr(0, address.rfind('.')));
+}
+
+/// The standard's own field cannot be brighter than white.
+Vec3 Emission(const tinygltf::Material& source) {
+    Vec3 emission = Overlay(Vec3(0), source.emissiveFactor);
+    const tinygltf::Value& bright = Extra(source.extras, "emission");
+    for (int i = 0; i < 3 && bright.ArrayLen() == 3; ++i) emission[i] = bright.Get(i).GetNumberAsDouble();
+    return emission;
+}
+
+MaterialData ReadMaterial(const tinygltf::Model& file, const tinygltf::Material& source) {
     using enum MaterialData::Blend;
     const Vec4 color = Overlay(Vec4(1), source.pbrMetallicRoughness.baseColorFactor);
     const auto translucent = Extra(source.extras, "additive").Get<bool>() ? Additive : Transparent;
     return {
         .name = source.name,
-        .texture = Extra(source.extras, "texture").Get<std::string>(),
+        .texture = TexturePath(file, source.pbrMetallicRoughness.baseColorTexture.index),
         .color = Color::FromLinear(Vec3(color), color.a),
-        .emission = Overlay(Vec3(0), source.emissiveFactor),
+        .emission = Emission(source),
         .gloss = static_cast<float>(Extra(source.extras, "gloss").GetNumberAsDouble()),
         .rim = static_cast<float>(Extra(source.extras, "rim").GetNumberAsDouble()),
         .blend = source.alphaMode == "BLEND" ? translucent : (source.alphaMode == "MASK" ? Cutout : Opaque),
@@ -94,7 +112,7 @@ public:
     explicit Reader(const tinygltf::Model& file) : file(file), nodeIndex(file.nodes.size(), -1) {}
 
     ModelData Read() {
-        for (const auto& material : file.materials) model.materials.push_back(ReadMaterial(material));
+        for (const auto& material : file.materials) model.materials.push_back(ReadMaterial(file, material));
         for (const auto& mesh : file.meshes) model.meshes.push_back(ReadMesh(mesh));
         ReadNodes();
         for (const auto& skin : file.skins) model.skins.push_back(ReadSkin(skin));
@@ -173,6 +191,7 @@ private:
             .indices = Indices(source.indices, count),
             .material = source.material < 0 ? static_cast<int>(model.materials.size()) - 1 : source.material,
         };
+        for (Vec3& light : surface.light) light *= light * kBrightestLight;
         Require(surface.joints.size() == surface.weights.size(), "a mesh has joints without weights");
         for (const Attributes& target : source.targets) {
             surface.blendShapes.push_back({Mirrored(target, "POSITION", count), Mirrored(target, "NORMAL", count)});
@@ -272,6 +291,8 @@ ModelData ReadGlb(const std::filesystem::path& file) {
     tinygltf::TinyGLTF loader;
     // Textures are assets of their own, shared between models.
     loader.SetImageLoader([](auto...) { return true; }, nullptr);
+    loader.SetFsCallbacks(
+        {[](const std::string&, void*) { return false; }, tinygltf::ExpandFilePath, tinygltf::ReadWholeFile});
     tinygltf::Model parsed;
     std::string error;
     std::string warning;

@@ -9,6 +9,11 @@
 
 namespace engine::inline render {
 
+struct PosedVertex {
+    Vec3 position;
+    Vec3 normal;
+};
+
 /// A point on something that faces up.
 struct FloorPoint {
     Vec3 position;

@@ -6,6 +6,8 @@
 #include <span>
 #include <utility>
 
+#include "engine/core/math.h"
+
 /// Everything in this folder needs a current context, and is private to the renderer.
 namespace engine::inline render::gl {
 
@@ -30,6 +32,7 @@ private:
 using Buffer = Name<glGenBuffers, glDeleteBuffers>;
 using Framebuffer = Name<glGenFramebuffers, glDeleteFramebuffers>;
 using Renderbuffer = Name<glGenRenderbuffers, glDeleteRenderbuffers>;
+using Sampler = Name<glGenSamplers, glDeleteSamplers>;
 using TextureName = Name<glGenTextures, glDeleteTextures>;
 using VertexArray = Name<glGenVertexArrays, glDeleteVertexArrays>;
 
@@ -50,6 +53,13 @@ inline void Attribute(GLuint location, int count, GLenum type, size_t stride, si
 
 inline void Switch(GLenum capability, bool on) {
     on ? glEnable(capability) : glDisable(capability);
+}
+
+inline void ClipTo(Rect rect) {
+    const Int2 corner(glm::round(rect.min));
+    const Int2 size = glm::max(Int2(glm::round(rect.Max())) - corner, 0);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(corner.x, corner.y, size.x, size.y);
 }
 
 /// Blends colours that are already multiplied by their alpha; an alpha of zero adds light.

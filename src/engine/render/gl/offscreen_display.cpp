@@ -23,7 +23,7 @@ public:
                 "no offscreen OpenGL ES 3.0 context could be made (EGL error {:#x}); install Mesa", eglGetError()));
         }
         MakeCurrent(context);
-        target.emplace(size.x, size.y);
+        target.emplace(size);
     }
 
     // EGL's display is one for the whole process and other contexts may be using it, so it is never terminated.
@@ -34,7 +34,7 @@ public:
         eglDestroyContext(display, context);
     }
 
-    Int2 Size() const override { return {target->width, target->height}; }
+    Int2 Size() const override { return target->size; }
 
     unsigned Activate() override {
         if (eglGetCurrentContext() != context) MakeCurrent(context);

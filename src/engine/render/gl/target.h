@@ -7,10 +7,9 @@ namespace engine::inline render::gl {
 /// An offscreen framebuffer with colour, depth and stencil.
 struct Target {
     /// `samples` is 0 for a target that is not multisampled.
-    Target(int width, int height, int samples = 0, GLenum format = GL_RGBA8);
+    Target(Int2 size, int samples = 0, GLenum format = GL_RGBA8);
 
-    int width;
-    int height;
+    Int2 size;
     int samples;
     Framebuffer framebuffer;
     Renderbuffer color;

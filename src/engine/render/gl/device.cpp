@@ -1,0 +1,85 @@
+#include "engine/render/gl/device.h"
+
+namespace engine::inline render::gl {
+namespace {
+
+GLint Integer(GLenum name) {
+    GLint value = 0;
+    glGetIntegerv(name, &value);
+    return value;
+}
+
+void ClearColor(Color color) {
+    glClearColor(color.r, color.g, color.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+}
+
+Device::Device(Display& display) : display(display) {
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_DITHER);
+}
+
+void Device::BeginFrame(const Quality& wanted) {
+    quality = wanted;
+    canvas = display.Activate();
+    resources.BeginFrame(quality);
+    glBindFramebuffer(GL_FRAMEBUFFER, canvas);
+
+    const Int2 size = display.Size();
+    const int samples = std::min(quality.samples, Integer(GL_MAX_SAMPLES));
+    if (samples == 0) {
+        multisampled.reset();
+    } else if (!multisampled || multisampled->samples != samples || multisampled->size != size) {
+        // Samples can only be resolved into a picture of the same format.
+        multisampled.emplace(size, samples, Integer(GL_ALPHA_BITS) > 0 ? GL_RGBA8 : GL_RGB8);
+    }
+    covered = false;
+}
+
+void Device::DrawStillShadows(const ShadowJob& job) {
+    stillShadows.Draw(job, quality.shadowMapSize, resources);
+}
+
+void Device::Clear(const View& view) {
+    if (!covered && multisampled) canvas = multisampled->framebuffer;
+    glBindFramebuffer(GL_FRAMEBUFFER, canvas);
+    glViewport(view.viewport.min.x, view.viewport.min.y, view.viewport.size.x, view.viewport.size.y);
+    glDisable(GL_SCISSOR_TEST);
+    const bool whole = view.viewport.size == Vec2(display.Size());
+    if (!std::exchange(covered, true) && !(whole && view.background)) ClearColor({0, 0, 0});
+    if (!whole) ClipTo(view.viewport);
+    if (view.background) ClearColor(*view.background);
+    glDepthMask(true);
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+void Device::Draw(const View& view) {
+    const bool anyMoving = !view.moving.casters.draws.empty();
+    if (anyMoving) movingShadows.Draw(view.moving, View::kMovingShadowSide, resources);
+    Clear(view);
+    glEnable(GL_DEPTH_TEST);
+    meshes.Begin(view, quality, view.sunShadows ? &stillShadows : nullptr, anyMoving ? &movingShadows : nullptr);
+    meshes.Draw(view.ground);
+    sprites.DrawContactShadows(view);
+    meshes.Draw(view.things);
+    if (view.sky) (sky ? *sky : sky.emplace(resources)).Draw(view);
+    meshes.Draw(view.translucent);
+    sprites.DrawParticles(view);
+}
+
+void Device::DrawOverlay(const Painter& painter) {
+    const GLuint screen = display.Activate();
+    const Int2 size = display.Size();
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_FRAMEBUFFER, screen);
+    if (canvas != screen) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, std::exchange(canvas, screen));
+        glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    if (!std::exchange(covered, true)) ClearColor({0, 0, 0});
+    sprites.DrawOverlay(painter);
+}
+
+}

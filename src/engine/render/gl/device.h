@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/render/display.h"
+#include "engine/render/gl/mesh_pass.h"
+#include "engine/render/gl/sky_pass.h"
+#include "engine/render/gl/sprite_pass.h"
+#include "engine/render/gl/target.h"
+
+namespace engine::inline render::gl {
+
+/// Turns frames into OpenGL calls. It must be made and destroyed while its display is active.
+class Device {
+public:
+    explicit Device(Display& display);
+
+    void BeginFrame(const Quality& quality);
+    /// The map stays until it is drawn again.
+    void DrawStillShadows(const ShadowJob& job);
+    void Draw(const View& view);
+    /// Finishes the views so far and paints over them. Views that follow are not multisampled.
+    void DrawOverlay(const Painter& painter);
+
+    FrameStats TakeStats() { return std::exchange(resources.stats, {}); }
+
+private:
+    void Clear(const View& view);
+
+    Display& display;
+    Quality quality{};
+    Resources resources;
+    MeshPass meshes{resources};
+    SpritePass sprites{resources};
+    std::optional<SkyPass> sky;
+    ShadowMap stillShadows;
+    ShadowMap movingShadows;
+    std::optional<Target> multisampled;
+    /// Where views are being drawn, and whether anything has filled it in this frame.
+    GLuint canvas = 0;
+    bool covered = false;
+};
+
+}

@@ -1,0 +1,168 @@
+#include "engine/render/gl/resources.h"
+
+#include "engine/render/surface.h"
+#include "engine/render/texture.h"
+
+namespace engine::inline render::gl {
+namespace {
+
+/// As the shaders number their inputs.
+enum Input : GLuint { kPosition, kUv, kColor, kNormal, kLight, kRow0, kRow1, kRow2, kTint };
+
+/// What never changes about a vertex. Colour and light are square roots, which is kinder to eight bits.
+struct VertexPaint {
+    Vec2 uv;
+    Bitmap::Pixel color;
+    Bitmap::Pixel light;
+};
+
+constexpr float kBrightestLight = 4;
+constexpr int kSmallestHalved = 64;
+
+Bitmap::Pixel PackRoot(Vec3 value, float alpha) {
+    return Bitmap::ToPixel(Color::FromVec4(Vec4(glm::sqrt(glm::max(value, 0.0f)), alpha)));
+}
+
+/// Filtering would otherwise bleed the colour of what is invisible into what is not.
+Bitmap Premultiplied(Bitmap bitmap) {
+    for (Bitmap::Pixel& pixel : bitmap.pixels) {
+        if (pixel.a < 255) pixel = Bitmap::Pixel((glm::uvec3(pixel) * unsigned{pixel.a} + 127u) / 255u, pixel.a);
+    }
+    return bitmap;
+}
+
+Bitmap Halved(const Bitmap& full) {
+    Bitmap half(full.width / 2, full.height / 2);
+    for (int y = 0; y < half.height; ++y) {
+        for (int x = 0; x < half.width; ++x) {
+            glm::uvec4 sum(2);
+            for (int i = 0; i < 4; ++i) sum += full.At(2 * x + i % 2, 2 * y + i / 2);
+            half.At(x, y) = sum / 4u;
+        }
+    }
+    return half;
+}
+
+void Upload(const Bitmap& bitmap) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 bitmap.pixels.data());
+}
+
+}
+
+Resources::Resources() {
+    glBindTexture(GL_TEXTURE_2D, white);
+    Upload(Bitmap(1, 1, Color{}));
+    glSamplerParameteri(clamped, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glSamplerParameteri(clamped, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(clamped, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+void Resources::BeginFrame(const Quality& wanted) {
+    if (wanted.textureLimit != quality.textureLimit) pictures.clear();
+    quality = wanted;
+    stats = {};
+    const auto isOrphan = [](const auto& entry) { return entry.second.source.expired(); };
+    std::erase_if(pictures, isOrphan);
+    std::erase_if(surfaces, isOrphan);
+    glSamplerParameteri(repeating, GL_TEXTURE_MIN_FILTER,
+                        quality.trilinear ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
+}
+
+void Resources::Bind(int unit, const Texture* texture) {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindSampler(unit, repeating);
+    texture ? BindPicture(*texture, texture->HasMipmaps() ? quality.textureLimit : 0)
+            : glBindTexture(GL_TEXTURE_2D, white);
+}
+
+void Resources::BindFlat(const Texture* texture) {
+    glActiveTexture(GL_TEXTURE0);
+    glBindSampler(0, clamped);
+    texture ? BindPicture(*texture, 0) : glBindTexture(GL_TEXTURE_2D, white);
+}
+
+void Resources::BindPicture(const Texture& texture, int halvings) {
+    const auto [entry, isNew] = pictures.try_emplace(texture.Id().Key());
+    glBindTexture(GL_TEXTURE_2D, entry->second.name);
+    const auto [first, count] = texture.TakeChangedRows();
+    if (!isNew && count == 0) return;
+
+    if (isNew || texture.HasMipmaps()) {
+        entry->second.source = texture.Id().Watch();
+        Bitmap bitmap = Premultiplied(texture.Rows(0, texture.Size().y));
+        while (halvings-- > 0 && std::min(bitmap.width, bitmap.height) > kSmallestHalved) bitmap = Halved(bitmap);
+        Upload(bitmap);
+        texture.HasMipmaps() ? glGenerateMipmap(GL_TEXTURE_2D)
+                             : glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    } else {
+        const Bitmap rows = Premultiplied(texture.Rows(first, count));
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, rows.width, count, GL_RGBA, GL_UNSIGNED_BYTE, rows.pixels.data());
+    }
+}
+
+void Resources::PointAt(const Draw& draw) {
+    const SurfaceData& data = draw.surface->Data();
+    const auto [entry, isNew] = surfaces.try_emplace(draw.surface->Id().Key());
+    Vertices& vertices = entry->second;
+    if (isNew) {
+        vertices.source = draw.surface->Id().Watch();
+        std::vector<PosedVertex> shape;
+        std::vector<VertexPaint> paint;
+        for (size_t i = 0; i < data.positions.size(); ++i) {
+            const Vec4 color = data.colors.empty() ? Vec4(1) : data.colors[i];
+            shape.push_back({data.positions[i], data.normals[i]});
+            paint.push_back({data.uvs.empty() ? Vec2(0) : data.uvs[i], PackRoot(Vec3(color), color.a),
+                             data.light.empty() ? Bitmap::Pixel(0) : PackRoot(data.light[i] / kBrightestLight, 1)});
+        }
+        Fill(GL_ARRAY_BUFFER, vertices.shape, shape, GL_STATIC_DRAW);
+        Fill(GL_ARRAY_BUFFER, vertices.paint, paint, GL_STATIC_DRAW);
+    }
+
+    draw.posed ? Fill(GL_ARRAY_BUFFER, streamed, std::span(draw.posed, data.positions.size()))
+               : glBindBuffer(GL_ARRAY_BUFFER, vertices.shape);
+    Attribute(kPosition, 3, GL_FLOAT, sizeof(PosedVertex), offsetof(PosedVertex, position));
+    Attribute(kNormal, 3, GL_FLOAT, sizeof(PosedVertex), offsetof(PosedVertex, normal));
+    glBindBuffer(GL_ARRAY_BUFFER, vertices.paint);
+    Attribute(kUv, 2, GL_FLOAT, sizeof(VertexPaint), offsetof(VertexPaint, uv));
+    Attribute(kColor, 4, GL_UNSIGNED_BYTE, sizeof(VertexPaint), offsetof(VertexPaint, color));
+    Attribute(kLight, 4, GL_UNSIGNED_BYTE, sizeof(VertexPaint), offsetof(VertexPaint, light));
+    glBindBuffer(GL_ARRAY_BUFFER, instances);
+    const size_t first = draw.firstInstance * sizeof(Instance);
+    for (GLuint row = 0; row < 3; ++row) {
+        Attribute(kRow0 + row, 4, GL_FLOAT, sizeof(Instance), first + row * sizeof(Vec4), 1);
+    }
+    Attribute(kTint, 3, GL_FLOAT, sizeof(Instance), first + offsetof(Instance, tint), 1);
+}
+
+void Resources::Submit(const DrawList& list, const std::function<void(const Draw&)>& prepare) {
+    if (list.draws.empty()) return;
+    glBindVertexArray(meshLayout);
+    Fill(GL_ELEMENT_ARRAY_BUFFER, indices, list.indices);
+    Fill(GL_ARRAY_BUFFER, instances, list.instances);
+    for (const Draw& draw : list.draws) {
+        prepare(draw);
+        PointAt(draw);
+        glFrontFace(draw.mirrored ? GL_CCW : GL_CW);
+        glDrawElementsInstanced(GL_TRIANGLES, draw.indexCount, GL_UNSIGNED_INT,
+                                reinterpret_cast<const void*>(draw.firstIndex * sizeof(uint32_t)), draw.instanceCount);
+        Count(draw.indexCount / 3 * draw.instanceCount);
+    }
+}
+
+void Resources::Submit(std::span<const SpriteVertex> vertices) {
+    glBindVertexArray(spriteLayout);
+    Fill(GL_ARRAY_BUFFER, streamed, vertices);
+    Attribute(kPosition, 3, GL_FLOAT, sizeof(SpriteVertex), offsetof(SpriteVertex, position));
+    Attribute(kUv, 2, GL_FLOAT, sizeof(SpriteVertex), offsetof(SpriteVertex, uv));
+    Attribute(kColor, 4, GL_UNSIGNED_BYTE, sizeof(SpriteVertex), offsetof(SpriteVertex, color));
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+    Count(vertices.size() / 3);
+}
+
+void Resources::Count(size_t triangles) {
+    stats.drawCalls += 1;
+    stats.triangles += static_cast<int>(triangles);
+}
+
+}

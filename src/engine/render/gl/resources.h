@@ -1,0 +1,58 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "engine/render/frame.h"
+#include "engine/render/frame_stats.h"
+#include "engine/render/gl/objects.h"
+#include "engine/render/identity.h"
+#include "engine/render/quality.h"
+
+namespace engine::inline render::gl {
+
+/// The graphics card's copies of textures and surfaces. Each is made at its first use and goes when its source has.
+class Resources {
+public:
+    Resources();
+
+    void BeginFrame(const Quality& quality);
+    /// Binds a texture of the world, which repeats and goes by the quality. Null is white.
+    void Bind(int unit, const Texture* texture);
+    /// Binds a texture for a sprite or an overlay, at its best and not repeating. Null is white.
+    void BindFlat(const Texture* texture);
+
+    /// Uploads a list's arrays, and then issues each of its draws once `prepare` has been called with it.
+    void Submit(const DrawList& list, const std::function<void(const Draw&)>& prepare);
+    void Submit(std::span<const SpriteVertex> vertices);
+    void Count(size_t triangles);
+
+    FrameStats stats;
+
+private:
+    struct Picture {
+        std::weak_ptr<const void> source;
+        TextureName name;
+    };
+    struct Vertices {
+        std::weak_ptr<const void> source;
+        Buffer shape;
+        Buffer paint;
+    };
+
+    void BindPicture(const Texture& texture, int halvings);
+    void PointAt(const Draw& draw);
+
+    Quality quality{};
+    std::unordered_map<const void*, Picture> pictures;
+    std::unordered_map<const void*, Vertices> surfaces;
+    TextureName white;
+    Sampler repeating;
+    Sampler clamped;
+    VertexArray meshLayout;
+    VertexArray spriteLayout;
+    Buffer indices;
+    Buffer instances;
+    Buffer streamed;
+};
+
+}

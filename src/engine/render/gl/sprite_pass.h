@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/render/gl/program.h"
+#include "engine/render/gl/resources.h"
+#include "engine/render/painter.h"
+
+namespace engine::inline render::gl {
+
+/// Draws what is flat and unlit: contact shadows, particles and overlays.
+class SpritePass {
+public:
+    explicit SpritePass(Resources& resources);
+
+    void DrawContactShadows(const View& view);
+    void DrawParticles(const View& view);
+    void DrawOverlay(const Painter& painter);
+
+private:
+    Resources& resources;
+    Program sprite;
+    Program shadow;
+    Program shadowMask;
+    VertexArray overlayLayout;
+    Buffer overlayVertices;
+    Buffer overlayIndices;
+};
+
+}

@@ -1,0 +1,82 @@
+#include "engine/render/renderer.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/composer.h"
+#include "engine/render/gl/device.h"
+#include "engine/render/stage.h"
+
+namespace engine::inline render {
+
+/// All that lasts only as long as the display.
+struct Renderer::Pipeline {
+    explicit Pipeline(Display& display) : device(display) {}
+
+    gl::Device device;
+    Composer composer;
+    Painter painter;
+};
+
+Renderer::Renderer() = default;
+
+Renderer::~Renderer() {
+    SetDisplay(nullptr);
+}
+
+void Renderer::SetDisplay(std::unique_ptr<Display> other) {
+    if (display) display->Activate();
+    pipeline.reset();
+    display = std::move(other);
+}
+
+void Renderer::SetOffscreenSize(Int2 size) {
+    SetDisplay(nullptr);
+    offscreenSize = size;
+}
+
+Vec2 Renderer::ScreenSize() const {
+    return display ? display->Size() : offscreenSize;
+}
+
+void Renderer::SetQualityLevel(int level) {
+    const int textureLimit = quality.textureLimit;
+    quality = Quality::AtLevel(level);
+    quality.textureLimit = textureLimit;
+}
+
+void Renderer::Draw() {
+    Render();
+    display->Present();
+}
+
+Bitmap Renderer::Capture() {
+    Render();
+    return display->Read();
+}
+
+void Renderer::Render() {
+    if (!display) display = Display::OpenOffscreen(offscreenSize);
+    display->Activate();
+    if (!pipeline) pipeline = std::make_unique<Pipeline>(*display);
+    auto& [device, composer, painter] = *pipeline;
+
+    painter.Reset(ScreenSize());
+    overlays.Raise(painter);
+    device.BeginFrame(quality);
+    if (const auto job = composer.ChangedStillShadows(quality)) {
+        device.DrawStillShadows(*job);
+        stillShadowStats = device.TakeStats();
+    }
+
+    std::vector<Camera*> cameras = Use<Stage>().cameras;
+    std::ranges::stable_sort(cameras, {}, &Camera::depth);
+    for (const Camera* camera : cameras) {
+        if (!camera->aboveOverlays) device.Draw(composer.Compose(*camera, quality));
+    }
+    device.DrawOverlay(painter);
+    for (const Camera* camera : cameras) {
+        if (camera->aboveOverlays) device.Draw(composer.Compose(*camera, quality));
+    }
+    stats = device.TakeStats();
+}
+
+}
