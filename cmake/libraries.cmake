@@ -1,5 +1,6 @@
 # Every library that we use. All come from the packages in packages.txt.
 find_package(CLI11 REQUIRED)
+find_package(embree 3 REQUIRED)
 find_package(fmt REQUIRED)
 find_package(glm REQUIRED)
 find_package(GTest REQUIRED)

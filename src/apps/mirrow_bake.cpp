@@ -6,6 +6,7 @@
 #include "bake/interface/plan.h"
 #include "bake/pipeline/oven.h"
 #include "bake/pipeline/source_tree.h"
+#include "bake/places/place.h"
 #include "bake/props/plan.h"
 #include "bake/sound/jobs.h"
 #include "bake/surfaces/surfaces.h"
@@ -19,10 +20,7 @@ using namespace bake;
 /// Those with the slowest jobs come first, so that no core is left with one at the end.
 const std::vector<Planner> kPlanners = {
     // One line for each folder of the baker.
-    PlanSounds,
-    PlanInterface,
-    PlanSurfaces,
-    PlanProps,
+    PlanPlaces, PlanSounds, PlanInterface, PlanSurfaces, PlanProps,
 };
 
 fs::path CacheFolder() {

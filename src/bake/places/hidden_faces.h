@@ -1,0 +1,10 @@
+#pragma once
+
+#include "bake/places/tracer.h"
+
+namespace bake::inline places {
+
+/// Removes the triangles that are inside something, or pressed against it: backs, undersides, the floor under a rug.
+void DropHiddenFaces(Shape& shape, const Tracer& tracer);
+
+}

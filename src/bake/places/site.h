@@ -1,0 +1,67 @@
+#pragma once
+
+#include <map>
+
+#include "bake/places/footprint.h"
+#include "bake/props/prop.h"
+
+namespace bake::inline places {
+
+/// Triangles that never move, in the place's own space.
+struct Fixture {
+    MaterialData material;
+    Shape shape;
+    /// Floors, walls and ceilings. What is pressed against them is never seen.
+    bool isShell = false;
+    /// One for each corner, once it is baked.
+    std::vector<Vec3> light;
+
+    /// Whether it stops light and sight.
+    bool IsSolid() const { return material.blend == MaterialData::Blend::Opaque && !Glows(); }
+    bool Glows() const { return material.unlit || material.emission != Vec3(0); }
+};
+
+/// A lamp, or a window's share of the sky.
+struct LightSource {
+    Vec3 center{0};
+    /// Linear.
+    Vec3 color{0};
+    /// A window's width and height, as vectors along its sides.
+    Vec3 across{0};
+    Vec3 upward{0};
+    /// The way that a window shines; zero for a lamp.
+    Vec3 facing{0};
+};
+
+/// Something on which things may stand.
+struct Support {
+    Stand stand;
+    /// In its own space.
+    std::vector<Top> tops;
+};
+
+/// A part of a place that is furnished and merged as one, such as a room.
+struct Zone {
+    std::string name;
+    /// Where positions in the plan count from, on the floor.
+    Vec3 origin{0};
+    /// The free space: from wall to wall and from floor to ceiling.
+    Bounds space;
+    /// Doorways and stairs, which clutter keeps out of.
+    std::vector<Bounds> passages;
+    /// Window sills and furniture, by their ids.
+    std::map<std::string, Support> supports;
+    /// What the plan puts in it.
+    std::vector<Node> things;
+    std::vector<Fixture> fixtures;
+    /// The children of its object in the template.
+    std::vector<Node> objects;
+};
+
+/// A place under construction. The shell makes its zones, the furnishing fills them, and the light is baked last.
+struct Site {
+    std::vector<Zone> zones;
+    std::vector<LightSource> lights;
+};
+
+}
