@@ -14,8 +14,8 @@ constexpr Vec3 kProbes[] = {{0.34f, 0.33f, 0.33f}, {0.98f, 0.01f, 0.01f}, {0.01f
 
 bool IsCovered(Vec3 point, Vec3 normal, const Tracer& tracer) {
     // What touches the shell would start its other rays on the far side of it.
-    const auto touch = tracer.Cast(point + normal * kLift, -normal, 2 * kLift);
-    if (touch && touch->isShell && touch->fromInside) return true;
+    const auto touch = tracer.Cast(point - normal * kLift, normal, 2 * kLift);
+    if (touch && touch->isShell && !touch->fromInside) return true;
     const auto hit = tracer.Cast(point + normal * kLift, normal, kThickestThing);
     if (!hit) return false;
     if (!hit->fromInside) return hit->distance < (hit->isShell ? kGapToShell : kGapToThing);

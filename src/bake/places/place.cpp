@@ -10,6 +10,7 @@ namespace bake::inline places {
 namespace {
 
 constexpr Vec3 kSunlight{1.3f, 0.86f, 0.42f};
+constexpr const char* kOutside = "Outside";
 
 Node MakeTemplate(const std::string& name, const Site& site, const Node& plan, const Ambience& ambience) {
     Node lighting = Node::Map({{"sunDirection", ambience.towardsSun}, {"sunLight", kSunlight}});
@@ -18,7 +19,8 @@ Node MakeTemplate(const std::string& name, const Site& site, const Node& plan, c
     Node children = Node::List();
     for (const Zone& zone : site.zones)
         children.Add(Node::Map({{"at", zone.name}, {"children", Node::List(zone.objects)}}));
-    children.Add(Node::Map({{"name", "Outside"}, {"template", "models/places/" + name + "_view"}}));
+    const Node view = Node::Map({{"mesh", "models/places/" + name + "_view#View"}, {"castsShadows", false}});
+    children.Add(Node::Map({{"at", kOutside}, {"MeshRenderer", view}}));
     return Node::Map(
         {{"name", name}, {"template", "models/places/" + name}, {"Lighting", lighting}, {"children", children}});
 }
@@ -33,7 +35,9 @@ void BakePlace(Workshop& workshop, const std::string& name, const Node& plan) {
     Furnish(workshop, plan, site);
     BakeLight(site, ambience);
 
-    workshop.WriteModel("models/places/" + name, MergeFixtures(site));
+    ModelData model = MergeFixtures(site);
+    model.nodes.push_back({.name = kOutside});
+    workshop.WriteModel("models/places/" + name, model);
     workshop.WriteModel("models/places/" + name + "_view",
                         BuildView(workshop, plan.Optional("view"), house, ambience.towardsSun));
     workshop.WriteYaml("templates/places/" + name, MakeTemplate(name, site, plan, ambience));
