@@ -1,7 +1,9 @@
 #include "game/application.h"
 
+#include "engine/animation/register.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/register.h"
+#include "engine/input/register.h"
 #include "engine/scene/scenes.h"
 #include "game/foundation/register.h"
 #include "services/store/store.h"
@@ -11,6 +13,8 @@ namespace {
 
 /// Systems take their turns in a frame's stages in this order.
 void AddEngine(World& world, const Launch& launch, [[maybe_unused]] Display& display) {
+    RegisterInput(world);
+    RegisterAnimation(world);
     RegisterAudio(world);
     world.Add<Audio>(launch.audible ? Audio::Output::Speakers : Audio::Output::None);
 }

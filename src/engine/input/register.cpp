@@ -1,0 +1,12 @@
+#include "engine/input/register.h"
+
+#include "engine/input/input.h"
+#include "engine/scene/asset.h"
+
+namespace engine::inline input {
+
+void RegisterInput(World& world) {
+    world.Add<Input>(InputMap::Read(*Asset<Node>("settings/input")));
+}
+
+}
