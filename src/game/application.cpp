@@ -5,6 +5,7 @@
 #include "engine/audio/register.h"
 #include "engine/input/register.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/register.h"
 #include "game/foundation/register.h"
 #include "services/store/store.h"
 
@@ -17,6 +18,7 @@ void AddEngine(World& world, const Launch& launch, [[maybe_unused]] Display& dis
     RegisterAnimation(world);
     RegisterAudio(world);
     world.Add<Audio>(launch.audible ? Audio::Output::Speakers : Audio::Output::None);
+    RegisterUi(world);
 }
 
 void AddServices(World& world, const Launch& launch) {

@@ -1,0 +1,99 @@
+#include "engine/ui/paint/atlas.h"
+
+#include "engine/render/texture.h"
+
+namespace engine::inline ui {
+namespace {
+
+constexpr int kFirstSide = 1024;
+/// Up to this size the atlas grows rather than forget what earlier screens showed.
+constexpr int kRoomySide = 2048;
+constexpr int kLargestSide = 4096;
+/// Sizes that differ by less than a pixel divided by this share a drawing.
+constexpr float kSteps = 8;
+
+/// A pixel more on every side, so that filtering never reaches a neighbour.
+Bitmap WithRim(const Bitmap& bitmap, bool clear) {
+    Bitmap rimmed(bitmap.width + 2, bitmap.height + 2);
+    for (int y = 0; y < rimmed.height; ++y) {
+        for (int x = 0; x < rimmed.width; ++x) {
+            const Int2 from = glm::clamp(Int2(x - 1, y - 1), Int2(0), Int2(bitmap.width - 1, bitmap.height - 1));
+            rimmed.At(x, y) = bitmap.At(from.x, from.y);
+            if (clear && from != Int2(x - 1, y - 1)) rimmed.At(x, y).a = 0;
+        }
+    }
+    return rimmed;
+}
+
+}
+
+Atlas::Atlas() : side(kFirstSide) {}
+
+Atlas::~Atlas() = default;
+
+void Atlas::Tidy() {
+    if (fresh && side == kLargestSide) pagesNeeded = std::max(pagesNeeded, pages.size());
+    const bool overfull = pages.size() > pagesNeeded;
+    if (overfull && side < (fresh ? kLargestSide : kRoomySide)) side *= 2;
+    if (overfull) {
+        pages.clear();
+        sprites.clear();
+        glyphs.clear();
+        white = {};
+    }
+    fresh = pages.empty();
+}
+
+const Region& Atlas::White() {
+    if (!white.texture) white = Add(Bitmap(1, 1, Color{}), false);
+    return white;
+}
+
+const Region& Atlas::Of(const Sprite& sprite, Int2 pixels) {
+    pixels = glm::clamp(pixels, Int2(1), glm::min(sprite.pixels, kLargestSide - 2));
+    const auto key = std::tie(sprite.file.native(), pixels.x, pixels.y);
+    if (const auto known = sprites.find(key); known != sprites.end()) return known->second;
+    return sprites[key] = Add(sprite.Resampled(pixels), false);
+}
+
+const Region& Atlas::Of(Fonts& fonts, const Glyph& glyph, float size, float grow, float shift) {
+    const auto steps = [](float pixels) { return static_cast<uint64_t>(std::lround(pixels * kSteps)); };
+    const uint64_t key =
+        steps(size) << 40 | steps(grow) << 28 | steps(shift) << 24 | uint64_t{glyph.face} << 16 | glyph.number;
+    const auto [entry, isNew] = glyphs.try_emplace(key);
+    if (!isNew) return entry->second;
+    const GlyphImage image = fonts.Draw(glyph, size, grow, shift);
+    if (image.bitmap.pixels.empty()) return entry->second;
+    entry->second = Add(image.bitmap, true);
+    entry->second.pixels.min += image.bearing;
+    return entry->second;
+}
+
+Region Atlas::Add(const Bitmap& bitmap, bool clearRim) {
+    const Int2 size(bitmap.width, bitmap.height);
+    const Int2 corner = Reserve(size + 2);
+    Texture& page = *pages.back();
+    page.Update(corner.x, corner.y, WithRim(bitmap, clearRim));
+    // A clear rim is drawn too: it keeps the edges soft when the picture is turned or scaled.
+    const Rect shown = clearRim ? Rect{Vec2(-1), size + 2} : Rect{Vec2(0), size};
+    return {&page, {(Vec2(corner + 1) + shown.min) / Vec2(page.Size()), shown.size / Vec2(page.Size())}, shown};
+}
+
+Int2 Atlas::Reserve(Int2 size) {
+    const Int2 room = pages.empty() ? Int2(0) : pages.back()->Size();
+    for (Shelf& shelf : shelves) {
+        const bool suits = size.y <= shelf.height && size.y * 3 >= shelf.height * 2;
+        if (suits && shelf.used + size.x <= room.x) return {std::exchange(shelf.used, shelf.used + size.x), shelf.top};
+    }
+    int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
+    if (size.x > room.x || top + size.y > room.y) {
+        const Bitmap blank(std::max(side, size.x), std::max(side, size.y));
+        pages.push_back(std::make_unique<Texture>(blank, Texture::Options{.mipmaps = false}));
+        shelves.clear();
+        top = 0;
+    }
+    shelves.push_back({top, size.y, size.x});
+    return {0, top};
+}
+
+}
