@@ -94,6 +94,15 @@ TEST_F(AudioTest, TheListenersVolumeSilencesAllThatDoNotIgnoreIt) {
     EXPECT_GT(Peak(Listen(0.1f)), 0.3f);
 }
 
+TEST_F(AudioTest, MusicMakesWayForAJingleAndComesBack) {
+    Source("clip: hum, playOnStart: true, loop: true, ignoreListenerVolume: true");
+    Source("clip: hum, playOnStart: true, volume: 0, ducksMusic: true");
+    Play(0.3f);
+    EXPECT_LT(Peak(Listen(0.1f)), 0.1f);
+    Play(2);
+    EXPECT_GT(Peak(Listen(0.1f)), 0.4f);
+}
+
 TEST_F(AudioTest, StreamingLoopingAndStoppingLeaveNoGapOrClick) {
     WriteHum("long", 13);
     AudioSource& source = Source("clip: long, loop: true, playOnStart: true");
