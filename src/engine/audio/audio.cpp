@@ -101,6 +101,7 @@ void Audio::OnFrameEnd() {
         Advance(*voice, suspended ? 0 : deltaTime);
     }
     std::erase_if(voices, [](const auto& voice) { return voice->ended; });
+    Duck(deltaTime);
     if (mixer) Mix(deltaTime);
 }
 
@@ -112,8 +113,16 @@ void Audio::Record(float deltaTime) {
     mixer->Render(std::span(recording->samples).last(frames * Mixer::kChannels));
 }
 
+void Audio::Duck(float deltaTime) {
+    constexpr float kDucked = 0.12f;
+    constexpr float kDownRate = 6;
+    constexpr float kUpRate = 0.8f;
+    const bool ducked = listenerVolume > 0 && std::ranges::any_of(voices, &Voice::ducksMusic);
+    musicShare = MoveTowards(musicShare, ducked ? kDucked : 1, (ducked ? kDownRate : kUpRate) * deltaTime);
+}
+
 void Audio::Locate(Voice& voice) const {
-    voice.gain = Clamp01(voice.volume) * (voice.ignoreListenerVolume ? 1 : Clamp01(listenerVolume));
+    voice.gain = Clamp01(voice.volume) * (voice.ignoreListenerVolume ? musicShare : Clamp01(listenerVolume));
     voice.bearing = kForward;
     if (!voice.spatial || listeners.empty()) return;
     const Object& ears = listeners.back()->Owner();

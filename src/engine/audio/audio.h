@@ -67,6 +67,7 @@ private:
     void OnFrameEnd() override;
     Folder& FolderOf(std::string_view name);
     void Record(float deltaTime);
+    void Duck(float deltaTime);
     void Locate(Voice& voice) const;
     void Mix(float deltaTime);
 
@@ -78,6 +79,8 @@ private:
     std::optional<Recording> recording;
     /// The part of a sound frame that the recording is behind the clock.
     double owed = 0;
+    /// What is left of the music under a jingle.
+    float musicShare = 1;
     bool suspended = false;
 };
 

@@ -17,6 +17,7 @@ void AudioSource::Describe(Type<AudioSource>& type) {
         .Field("range", &AudioSource::range)
         .Field("playOnStart", &AudioSource::playOnStart)
         .Field("ignoreListenerVolume", &AudioSource::ignoreListenerVolume)
+        .Field("ducksMusic", &AudioSource::ducksMusic)
         .Action("PlayAudio", &AudioSource::Play)
         .Action("StopAudio", &AudioSource::Stop)
         .Method("PlayTake", &AudioSource::PlayTake);
@@ -72,6 +73,7 @@ void AudioSource::Steer(Voice& voice) const {
     voice.spatial = spatial;
     voice.position = Owner().Position();
     voice.range = range;
+    voice.ducksMusic = ducksMusic;
     voice.ignoreListenerVolume = ignoreListenerVolume;
 }
 

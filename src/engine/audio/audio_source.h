@@ -45,7 +45,10 @@ public:
     float range = kUsualRange;
     /// Plays whenever it is enabled.
     bool playOnStart = false;
+    /// For music, which has a volume of its own.
     bool ignoreListenerVolume = false;
+    /// While it plays, such music is turned down: for a jingle, which would clash with it.
+    bool ducksMusic = false;
 
 private:
     friend class Audio;

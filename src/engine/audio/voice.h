@@ -27,6 +27,7 @@ struct Voice {
     bool loop = false;
     bool paused = false;
     bool ignoreListenerVolume = false;
+    bool ducksMusic = false;
     /// Whether it comes from `position`. It is then at full volume up to `range` from the listener.
     bool spatial = false;
     Vec3 position;
