@@ -4,6 +4,7 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/register.h"
 #include "engine/input/register.h"
+#include "engine/physics/register.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/register.h"
 #include "game/foundation/register.h"
@@ -15,6 +16,7 @@ namespace {
 /// Systems take their turns in a frame's stages in this order.
 void AddEngine(World& world, const Launch& launch, [[maybe_unused]] Display& display) {
     RegisterInput(world);
+    RegisterPhysics(world);
     RegisterAnimation(world);
     RegisterAudio(world);
     world.Add<Audio>(launch.audible ? Audio::Output::Speakers : Audio::Output::None);
