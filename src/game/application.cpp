@@ -7,7 +7,9 @@
 #include "engine/physics/register.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/register.h"
+#include "game/cat/avatar/register.h"
 #include "game/foundation/register.h"
+#include "game/world/display/register.h"
 #include "services/store/store.h"
 
 namespace game {
@@ -30,6 +32,8 @@ void AddServices(World& world, const Launch& launch) {
 
 void AddGame(World& world) {
     RegisterFoundation(world);
+    RegisterAvatar(world);
+    RegisterDisplayComponents(world);
 }
 
 }

@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 
 #include "engine/animation/animation.h"
+#include "engine/physics/character_controller.h"
 
 namespace engine::inline animation {
 
@@ -127,7 +128,9 @@ void Animator::MoveRoot() {
         motion += Vec3(sample.span.Growth(sample.clip->motion)) * sample.weight;
         turn += sample.span.Growth(sample.clip->turn).x * sample.weight;
     }
-    Owner().Move(Owner().Rotation() * motion);
+    motion = Owner().Rotation() * motion;
+    auto* character = Get<CharacterController>();
+    character ? character->Move(motion) : Owner().Move(motion);
     Owner().Rotate(Owner().Up(), turn);
 }
 

@@ -49,7 +49,7 @@ public:
 
     void Check() override;
 
-    /// Whether the clips' `motion` and `turn` carry the object along.
+    /// Whether the clips' `motion` and `turn` carry the object along, by its character controller if it has one.
     bool applyRootMotion = false;
 
 private:

@@ -1,11 +1,16 @@
 #include "engine/animation/channel_target.h"
 
+#include "engine/render/mesh.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/type_info.h"
 
 namespace engine::inline animation {
 namespace {
 
 using Property = Channel::Property;
+
+/// Clips key a blend shape from 0 to 1.
+constexpr float kFullShape = SkinnedMeshRenderer::kFullWeight;
 
 template <class T>
 Vec4 Widen(const T& value) {
@@ -50,6 +55,7 @@ ChannelTarget::ChannelTarget(Object& root, const Channel& channel) : property(ch
         object = root.FindIf([&](Object& below) { return &below != &root && below.Matches(channel.object); });
     }
     if (object && property == Property::Field) FindField(channel);
+    if (object && property == Property::BlendShape) FindBlendShape(channel);
 }
 
 void ChannelTarget::FindField(const Channel& channel) {
@@ -59,6 +65,18 @@ void ChannelTarget::FindField(const Channel& channel) {
             return;
         }
     }
+}
+
+void ChannelTarget::FindBlendShape(const Channel& channel) {
+    auto* skin = object->Get<SkinnedMeshRenderer>();
+    if (!skin || !skin->GetMesh()) return;
+    const std::vector<std::string>& names = skin->GetMesh()->blendShapeNames;
+    blendShape = static_cast<int>(std::ranges::find(names, channel.name) - names.begin());
+    if (blendShape < std::ssize(names)) component = skin;
+}
+
+SkinnedMeshRenderer& ChannelTarget::Skin() const {
+    return static_cast<SkinnedMeshRenderer&>(*component);
 }
 
 bool ChannelTarget::Exists() const {
@@ -71,6 +89,7 @@ Vec4 ChannelTarget::Read() const {
         case Property::Rotation: return ToVec4(object->LocalRotation());
         case Property::Scale: return Widen(object->LocalScale());
         case Property::Active: return Widen(object->IsActiveSelf());
+        case Property::BlendShape: return Widen(Skin().BlendShapeWeight(blendShape) / kFullShape);
         default: return std::visit([](const auto* value) { return Widen(*value); }, field);
     }
 }
@@ -81,6 +100,7 @@ void ChannelTarget::Write(Vec4 value) const {
         case Property::Rotation: return object->SetLocalRotation(ToRotation(value));
         case Property::Scale: return object->SetLocalScale(Vec3(value));
         case Property::Active: return object->SetActive(Narrow<bool>(value));
+        case Property::BlendShape: return Skin().SetBlendShapeWeight(blendShape, value.x * kFullShape);
         default: return std::visit([&]<class T>(T* target) { *target = Narrow<T>(value); }, field);
     }
 }

@@ -5,6 +5,10 @@
 #include "engine/animation/clip.h"
 #include "engine/scene/component.h"
 
+namespace engine::inline render {
+class SkinnedMeshRenderer;
+}
+
 namespace engine::inline animation {
 
 /// What a channel names, found below an animated object. Whatever its type, it is read and written as four numbers.
@@ -22,11 +26,14 @@ private:
     using Field = std::variant<float*, int*, bool*, Vec2*, Vec3*, Vec4*, Color*>;
 
     void FindField(const Channel& channel);
+    void FindBlendShape(const Channel& channel);
+    SkinnedMeshRenderer& Skin() const;
 
     Channel::Property property;
     Ref<Object> object;
     Ref<Component> component;
     Field field;
+    int blendShape = 0;
 };
 
 }
