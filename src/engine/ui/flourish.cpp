@@ -60,4 +60,15 @@ void Sway::OnLateFrame() {
     if (rock != 0 || spin != 0) Owner().SetLocalRotation(AngleAxis(roll, kForward));
 }
 
+void Slideshow::Describe(Type<Slideshow>& type) {
+    type.Field("seconds", &Slideshow::seconds);
+}
+
+void Slideshow::OnFrame() {
+    elapsed += Time().realDelta;
+    const int count = Owner().ChildCount();
+    const auto turn = static_cast<int>(elapsed / seconds);
+    for (int index = 0; index < count; ++index) Owner().Child(index).SetActive(index == turn % count);
+}
+
 }

@@ -46,4 +46,17 @@ private:
     float spin = 0;
 };
 
+/// Shows its object's children one at a time, in turn.
+class Slideshow : public Component {
+public:
+    static void Describe(Type<Slideshow>& type);
+
+private:
+    void OnFrame() override;
+
+    /// How long each is shown.
+    float seconds = 4;
+    float elapsed = 0;
+};
+
 }

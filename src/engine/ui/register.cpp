@@ -33,6 +33,7 @@ void RegisterUi(World& world) {
         .Add<TextField>("TextField")
         .Add<ScrollView>("ScrollView")
         .Add<PopIn>("PopIn")
+        .Add<Slideshow>("Slideshow")
         .Add<Sway>("Sway");
     world.Ensure<Ui>();
 }

@@ -3,6 +3,7 @@
 #include "engine/scene/type.h"
 #include "game/foundation/game_config.h"
 #include "game/foundation/save_keys.h"
+#include "game/foundation/texts/localization_manager.h"
 #include "services/device/device.h"
 
 namespace game::inline foundation {
@@ -58,6 +59,7 @@ int GameSetting::GetInitialCoins() {
 }
 
 void GameSetting::OnCreate() {
+    LocalizationManager::Instance().LoadSystemLanguage();
     Store& store = Use<Store>();
     for (const Group& group : Groups()) {
         if (store.Has(group.guard)) continue;

@@ -2,15 +2,22 @@
 
 #include "engine/scene/settings.h"
 #include "engine/scene/types.h"
+#include "game/foundation/controls/easy_button.h"
+#include "game/foundation/controls/input_container.h"
+#include "game/foundation/controls/joystick.h"
+#include "game/foundation/controls/screen_pad.h"
+#include "game/foundation/controls/touch_canvas_helper.h"
 #include "game/foundation/effects/effect_item_disabler.h"
 #include "game/foundation/first_run.h"
 #include "game/foundation/game_config.h"
 #include "game/foundation/game_controller.h"
+#include "game/foundation/loading.h"
 #include "game/foundation/pool.h"
 #include "game/foundation/scene_prefabs.h"
 #include "game/foundation/scene_rules.h"
 #include "game/foundation/sounds/music_player.h"
 #include "game/foundation/sounds/sounds_manager.h"
+#include "game/foundation/texts/localized_labels.h"
 #include "game/foundation/tween.h"
 
 namespace game::inline foundation {
@@ -21,15 +28,29 @@ void RegisterFoundation(World& world) {
     Types& types = Use<Types>();
     types.Add<DisableOnScene>("DisableOnScene");
     types.Add<DoNotDestroy>("DoNotDestroy");
+    types.Add<EasyButton>("EasyButton");
     types.Add<EffectItemDisabler>("EffectItemDisabler");
     types.Add<GameController>("GameController");
     types.Add<GameSetting>("GameSetting");
     types.Add<GetMemory>("GetMemory");
+    types.Add<InputContainer>("InputContainer");
+    types.Add<JoystickActivityControlScript>("JoystickActivityControlScript");
+    types.Add<JoystickScript>("JoystickScript");
+    types.Add<Loading>("Loading");
+    types.Add<LocalizationCtext>("LocalizationCtext");
+    types.Add<LocalizedText>("LocalizedText");
+    types.Add<LocalizedTextWIGO>("LocalizedTextWIGO");
     types.Add<MusicPlayer>("MusicPlayer");
     types.Add<ParticlePool>("ParticlePool");
     types.Add<Pool>("Pool");
+    types.Add<SaveNotice>("SaveNotice");
     types.Add<ScenePrefabs>("ScenePrefabs");
+    types.Add<ScreenPad>("ScreenPad");
     types.Add<SoundsManager>("SoundsManager");
+    types.Add<StickPad>("StickPad");
+    types.Add<StoryLabelFormatter>("StoryLabelFormatter");
+    types.Add<TouchCanvasHelper>("TouchCanvasHelper");
+    types.Add<TouchZoneScript>("TouchZoneScript");
     types.Add<Tween>("Tween");
     types.Add<UIPool>("UIPool");
 }

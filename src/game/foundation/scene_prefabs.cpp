@@ -11,6 +11,8 @@ void ScenePrefabs::OnSceneLoaded(const Scene& scene, LoadMode mode) {
     if (IsLevelScene(scene.Name()) && scene.Name() != kDanceScene) FurnishLevel();
 }
 
-void ScenePrefabs::FurnishLevel() {}
+void ScenePrefabs::FurnishLevel() {
+    touchCanvas = Instantiate("Prefabs/TouchCanvas");
+}
 
 }

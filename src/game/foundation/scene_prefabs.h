@@ -15,6 +15,7 @@ private:
     void FurnishLevel();
 
     Ref<Object> cameraRig;
+    Ref<Object> touchCanvas;
 };
 
 }
