@@ -8,6 +8,7 @@
 #include "bake/pipeline/source_tree.h"
 #include "bake/places/place.h"
 #include "bake/props/plan.h"
+#include "bake/sheets/sheet.h"
 #include "bake/sound/jobs.h"
 #include "bake/surfaces/surfaces.h"
 #include "engine/core/files.h"
@@ -37,6 +38,27 @@ std::map<std::string, std::string> CodeDigests() {
         digests[folder.Key()] = folder.Text();
     }
     return digests;
+}
+
+CLI::App* AddSheetCommand(CLI::App& app, SheetOptions& options, fs::path& file) {
+    CLI::App* sheet = app.add_subcommand("sheet", "Draw baked models side by side, with their triangle counts");
+    const auto list = [&](const char* name, auto& values, const char* help) {
+        sheet->add_option(name, values, help)->delimiter(',')->allow_extra_args(false);
+    };
+    sheet->add_option("patterns", options.patterns, "Only models with one of these in their paths");
+    sheet->add_option("-o,--output", file, "The PNG to write")->capture_default_str();
+    list("--angles", options.angles, "Degrees round from the front, a picture from each");
+    sheet->add_option("--pitch", options.pitch, "Degrees above the level");
+    sheet->add_option("--size", options.size, "The side of a picture, in pixels")->check(CLI::Range(16, 4096));
+    sheet->add_option("--columns", options.columns, "Pictures to a row");
+    sheet->add_flag("--coats", options.coats, "Each model in every texture of its own texture's folder");
+    list("--clips", options.clips, "Frames of the clips with these names; '*' for all");
+    sheet->add_option("--frames", options.frames, "How many frames of a clip")->check(CLI::PositiveNumber);
+    list("--shapes", options.shapes, "Blend shape weights, from 0 to 100");
+    list("--hide", options.hidden, "Objects of the models to leave out");
+    sheet->add_option("--focus", options.focus, "An object or a bone to look at");
+    sheet->add_option("--zoom", options.zoom, "How many times nearer to look at it")->check(CLI::PositiveNumber);
+    return sheet;
 }
 
 int Run(OvenSettings settings, bool verbose) {
@@ -72,8 +94,15 @@ int main(int argc, char** argv) {
     std::string filter;
     CLI::App* props = app.add_subcommand("props", "List the props with their sizes");
     props->add_option("filter", filter, "Only those with this in their names");
+    SheetOptions sheetOptions;
+    fs::path sheetFile = "sheet.png";
+    const CLI::App* sheet = AddSheetCommand(app, sheetOptions, sheetFile);
     CLI11_PARSE(app, argc, argv);
     try {
+        if (*sheet) {
+            WriteFile(fs::absolute(sheetFile), DrawSheet(sheetOptions).ToPng());
+            return EXIT_SUCCESS;
+        }
         if (*props) {
             SourceTree sources(ShareFolder() / "assets");
             fmt::print("{}", ListProps(sources, filter));
