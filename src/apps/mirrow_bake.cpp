@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <thread>
 
+#include "bake/creatures/jobs.h"
 #include "bake/interface/plan.h"
 #include "bake/pipeline/oven.h"
 #include "bake/pipeline/source_tree.h"
@@ -21,7 +22,7 @@ using namespace bake;
 /// Those with the slowest jobs come first, so that no core is left with one at the end.
 const std::vector<Planner> kPlanners = {
     // One line for each folder of the baker.
-    PlanPlaces, PlanSounds, PlanInterface, PlanSurfaces, PlanProps,
+    PlanPlaces, PlanCreatures, PlanSounds, PlanInterface, PlanSurfaces, PlanProps,
 };
 
 fs::path CacheFolder() {

@@ -1,0 +1,65 @@
+#include "bake/creatures/jobs.h"
+
+#include "bake/creatures/assembly.h"
+#include "bake/creatures/choreographer.h"
+#include "bake/creatures/coat_painter.h"
+
+namespace bake::inline creatures {
+namespace {
+
+constexpr const char* kRecipes = "recipes/creatures";
+
+/// The recipes that one includes, in order, and last the recipe itself.
+std::vector<const Node*> WithIncludes(Sources& sources, const Node& recipe) {
+    std::vector<const Node*> recipes;
+    for (const Node& name : recipe.Optional("include").RequireList()) {
+        recipes.push_back(&sources.Yaml(fmt::format("{}/{}.yaml", kRecipes, name.Text())));
+    }
+    recipes.push_back(&recipe);
+    return recipes;
+}
+
+void PaintTextures(Workshop& workshop, const std::string& folder, const std::string& file) {
+    const Node& recipe = workshop.Yaml(file);
+    recipe.AllowOnly({"include", "folder", "markings", "first", "last", "textures"});
+    const Anatomy anatomy = BuildAnatomy(workshop.Yaml(folder + "/body.yaml"));
+    CoatPainter painter(anatomy);
+    for (const Node* source : WithIncludes(workshop, recipe)) painter.AddMarkings(source->Optional("markings"));
+    for (const Node& texture : recipe["textures"].RequireMap()) {
+        workshop.WriteTexture(recipe["folder"].Text() + "/" + texture.Key(),
+                              painter.Paint({&recipe.Optional("first"), &texture, &recipe.Optional("last")}));
+    }
+}
+
+}
+
+ModelData BakeCreature(Sources& sources, const std::string& folder) {
+    const Node& body = sources.Yaml(folder + "/body.yaml");
+    const Anatomy anatomy = BuildAnatomy(body);
+    ModelData model = AssembleModel(anatomy, body);
+    Choreographer choreographer(anatomy.skeleton);
+    for (const Node* recipe : WithIncludes(sources, sources.Yaml(folder + "/clips.yaml"))) choreographer.Learn(*recipe);
+    model.clips = choreographer.BakeClips();
+    return model;
+}
+
+std::vector<Job> PlanCreatures(Sources& sources) {
+    std::vector<Job> jobs;
+    for (const std::string& file : sources.List(kRecipes, ".yaml")) {
+        const std::filesystem::path path(file), folder = path.parent_path();
+        if (path.stem() == "body") {
+            const std::string name = "creatures/" + folder.filename().string();
+            jobs.push_back({name, {"creatures"}, [=](Workshop& workshop) {
+                                workshop.WriteModel("models/" + name, BakeCreature(workshop, folder));
+                            }});
+        } else if (folder.filename() == "paint") {
+            const std::filesystem::path creature = folder.parent_path();
+            jobs.push_back({fmt::format("creatures/{}/{}", creature.filename().string(), path.stem().string()),
+                            {"creatures"},
+                            [=](Workshop& workshop) { PaintTextures(workshop, creature, file); }});
+        }
+    }
+    return jobs;
+}
+
+}
