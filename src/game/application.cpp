@@ -8,6 +8,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/register.h"
 #include "game/cat/avatar/register.h"
+#include "game/cat/standalone/register.h"
 #include "game/foundation/register.h"
 #include "game/world/display/register.h"
 #include "services/store/store.h"
@@ -33,6 +34,7 @@ void AddServices(World& world, const Launch& launch) {
 void AddGame(World& world) {
     RegisterFoundation(world);
     RegisterAvatar(world);
+    RegisterStandaloneMovers(world);
     RegisterDisplayComponents(world);
 }
 
