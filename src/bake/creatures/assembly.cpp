@@ -45,12 +45,14 @@ BlendShapeData BuildBlendShape(const Node& build, const SurfaceData& surface) {
 SurfaceData Export(Surface surface, MaterialSlot material, const Node& recipe) {
     surface.Compact();
     const Vec3 crease = recipe["look"].Get("crease", Color{}).Linear();
+    // Tipping up what faces down keeps a pale chin from looking dirty.
+    const float lift = recipe["look"].Get("lift", 0.0f);
     SurfaceData data;
     data.material = material;
     for (const SurfaceVertex& vertex : surface.vertices) {
         const auto& [bones, weights] = vertex.skin;
         data.positions.push_back(vertex.position);
-        data.normals.push_back(vertex.normal);
+        data.normals.push_back(glm::normalize(vertex.normal + kUp * lift * std::max(-vertex.normal.y, 0.0f)));
         data.uvs.push_back(vertex.uv);
         data.colors.emplace_back(glm::mix(Vec3(1), crease, glm::smoothstep(0.05f, 0.8f, vertex.occlusion)), 1);
         data.joints.emplace_back(bones[0], bones[1], bones[2], bones[3]);
@@ -83,7 +85,7 @@ MeshData BuildMesh(const Anatomy& anatomy, const Node& node, const Node& recipe)
 }
 
 std::vector<MaterialData> BuildMaterials(const Node& look) {
-    look.AllowOnly({"texture", "crease", "rim", "gloss", "hair"});
+    look.AllowOnly({"texture", "crease", "lift", "rim", "gloss", "hair"});
     MaterialData coat;
     coat.name = "coat";
     coat.texture = look["texture"].Text();
@@ -91,7 +93,8 @@ std::vector<MaterialData> BuildMaterials(const Node& look) {
     coat.gloss = look.Get("gloss", 0.0f);
     if (!look.Has("hair")) return {coat};
     MaterialData hair;
-    hair.name = "hair";
+    // The renderer knows this name, and draws such tubes no thinner than a pixel.
+    hair.name = "whiskers";
     hair.color = Color::Hex(0xFFF8EE);
     hair.unlit = true;
     return {coat, hair};

@@ -5,6 +5,8 @@ namespace {
 
 /// Not quite nothing, so that a bone's matrix can still be inverted.
 constexpr float kVanished = 0.001f;
+/// Poses add up, and a tongue that is put out twice should not be twice as long.
+constexpr float kLargest = 1.3f;
 
 /// Turns `rotation` the shortest way until it takes the direction `rest` to `wanted`.
 Quat Aim(Quat rotation, Vec3 rest, Vec3 wanted) {
@@ -81,7 +83,7 @@ Posture Solve(const Skeleton& skeleton, const Pose& pose) {
         const Vec3 offset = bone.parent < 0 ? bone.pivot : bone.pivot - skeleton.bones[bone.parent].pivot;
         posture[index] = {parent.position + parent.rotation * (offset + change.move),
                           (bone.steady ? posture.front().rotation : parent.rotation) * FromEuler(change.turn),
-                          glm::max(change.grow + (bone.hidden ? 0.0f : 1.0f), kVanished)};
+                          glm::clamp(change.grow + (bone.hidden ? 0.0f : 1.0f), kVanished, kLargest)};
         if (bone.reach) SolveLimb(skeleton, index, change, posture);
     }
     return posture;
