@@ -5,9 +5,7 @@
 namespace engine::inline ui {
 namespace {
 
-constexpr int kFirstSide = 1024;
-/// Up to this size the atlas grows rather than forget what earlier screens showed.
-constexpr int kRoomySide = 2048;
+constexpr int kFirstSide = 2048;
 constexpr int kLargestSide = 4096;
 /// Sizes that differ by less than a pixel divided by this share a drawing.
 constexpr float kSteps = 8;
@@ -34,7 +32,7 @@ Atlas::~Atlas() = default;
 void Atlas::Tidy() {
     if (fresh && side == kLargestSide) pagesNeeded = std::max(pagesNeeded, pages.size());
     const bool overfull = pages.size() > pagesNeeded;
-    if (overfull && side < (fresh ? kLargestSide : kRoomySide)) side *= 2;
+    if (overfull && fresh) side = kLargestSide;
     if (overfull) {
         pages.clear();
         sprites.clear();
