@@ -7,6 +7,7 @@
 #include "game/cat/avatar/collars_scale.h"
 #include "game/cat/avatar/costumes.h"
 #include "game/cat/avatar/equipment.h"
+#include "game/cat/avatar/footfalls.h"
 #include "game/cat/avatar/menu_positioning.h"
 #include "game/cat/avatar/player_references_helper.h"
 #include "game/cat/avatar/player_setup.h"
@@ -22,6 +23,7 @@ void RegisterAvatar(World&) {
     types.Add<CollarsScale>("CollarsScale");
     types.Add<Costumes>("Costumes");
     types.Add<Equipment>("Equipment");
+    types.Add<Footfalls>("Footfalls");
     types.Add<MenuPositioning>("MenuPositioning");
     types.Add<PlayerReferencesHelper>("PlayerReferencesHelper");
     types.Add<PlayerSetupMP>("PlayerSetupMP");
