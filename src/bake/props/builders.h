@@ -4,7 +4,8 @@
 
 #include "bake/props/shape.h"
 
-/// The shapes that everything is made of: white, with normals, without texture coordinates.
+/// The shapes that everything is made of: white but for the shade in their folds, with normals, without texture
+/// coordinates.
 namespace bake::inline props {
 
 /// Stands on the origin. Edges of radius `round` take `steps` steps: 44 triangles for 1, 108 for 2; 12 if not round.

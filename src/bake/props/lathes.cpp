@@ -7,6 +7,7 @@ namespace bake::inline props {
 namespace {
 
 constexpr float kOnAxis = 1e-6f;
+constexpr float kGrooveShade = 0.4f;
 
 /// A point of a profile with its outward normal.
 struct Ring {
@@ -83,8 +84,9 @@ Shape Lathe(std::span<const Vec2> profile, const LatheOptions& options) {
             const Vec3 out(std::sin(angle), 0, std::cos(angle));
             const float groove = 1 - std::abs(std::sin(angle * options.flutes / 2));
             const float radius = std::max(ring.place.x, 0.0f) * (1 - options.fluteDepth * groove);
-            shape.AddCorner(
-                {out * radius + Vec3(offset.x, ring.place.y, offset.y), out * normal.x + Vec3(0, normal.y, 0)});
+            shape.AddCorner({out * radius + Vec3(offset.x, ring.place.y, offset.y),
+                             out * normal.x + Vec3(0, normal.y, 0), Vec2(0),
+                             Vec3(options.flutes > 0 ? 1 - kGrooveShade * groove : 1)});
         }
     }
     shape.Stitch(static_cast<int>(rings.size()), static_cast<int>(meridians.size()), true);

@@ -8,9 +8,12 @@ constexpr float kDegreesToABendCut = 15;
 void PaintBand(Shape& shape, Vec3 axis, float from, float to, Vec3 color) {
     auto [below, rest] = Split(shape, axis, from);
     auto [band, above] = Split(rest, axis, to);
+    // A cut through a quad also cuts its diagonal, which leaves triangles that add nothing.
+    constexpr float kUnseen = 1e-4f;
     shape = std::move(below);
     shape.Append(band.Paint(color));
     shape.Append(above);
+    shape.Simplify(kUnseen);
 }
 
 /// Reads two numbers and a colour.

@@ -8,6 +8,7 @@ namespace bake::inline props {
 
 Shape Leaf(float length, float width, float curl, int steps) {
     constexpr float kFold = 0.28f; // How far the edges rise above the midrib.
+    constexpr float kEdgeShade = 0.75f;
     Shape leaf;
     Vec3 rib(0);
     for (int step = 0; step <= steps; ++step) {
@@ -17,6 +18,7 @@ Shape Leaf(float length, float width, float curl, int steps) {
         const float half = width / 2 * std::pow(swell, 0.75f);
         for (const float side : {-1.0f, 0.0f, 1.0f}) {
             leaf.AddCorner({rib + Vec3(side * half, 0, 0) + upper * std::abs(side) * half * kFold});
+            leaf.corners.back().color = Vec3(side == 0 ? 1 : kEdgeShade);
         }
         rib += along * (length / steps);
     }
@@ -26,7 +28,7 @@ Shape Leaf(float length, float width, float curl, int steps) {
 
 Shape Foliage(Vec3 radii, int sides, uint32_t seed) {
     constexpr int kLobes = 14;
-    constexpr float kGoldenAngle = 2.39996f, kValley = 0.8f, kLobeReach = 0.8f;
+    constexpr float kGoldenAngle = 2.39996f, kValley = 0.8f, kValleyShade = 0.7f, kLobeReach = 0.8f;
     Shape ball = Ellipsoid(Vec3(1), sides);
     for (Corner& corner : ball.corners) {
         float radius = kValley;
@@ -38,6 +40,7 @@ Shape Foliage(Vec3 radii, int sides, uint32_t seed) {
             radius = std::max(radius, kValley + rise * nearness);
         }
         corner.position *= radii * radius;
+        corner.color = Vec3(Lerp(kValleyShade, 1.0f, InverseLerp(kValley, 1, radius)));
     }
     return ball.SmoothNormals();
 }

@@ -78,7 +78,7 @@ Piece MakePiece(const ShapeWord& word, const Node& part, const Scope& scope, con
         if (part.Has("color")) piece.shape.Paint(style.color);
         MapPicture(piece.shape);
     } else {
-        piece.shape.Paint(style.color).ProjectUvs(style.surface.tile);
+        piece.shape.Tint(style.color).ProjectUvs(style.surface.tile);
     }
     piece.boxes = part.Has("tub") ? TubWalls(part, scope) : std::vector{piece.shape.Extent()};
     piece.solid = style.solid ? SolidKind(*style.solid, word.solid) : word.solid;

@@ -1,5 +1,7 @@
 #include "bake/props/shape.h"
 
+#include <meshoptimizer.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -119,6 +121,20 @@ Shape& Shape::Move(Vec3 offset) {
 
 Shape& Shape::Paint(Vec3 color) {
     for (Corner& corner : corners) corner.color = color;
+    return *this;
+}
+
+Shape& Shape::Tint(Vec3 color) {
+    for (Corner& corner : corners) corner.color *= color;
+    return *this;
+}
+
+Shape& Shape::Simplify(float error) {
+    if (indices.empty()) return *this;
+    indices.resize(meshopt_simplify(indices.data(), indices.data(), indices.size(), &corners[0].position.x,
+                                    corners.size(), sizeof(Corner), 0, error, 0, nullptr));
+    corners.resize(meshopt_optimizeVertexFetch(corners.data(), indices.data(), indices.size(), corners.data(),
+                                               corners.size(), sizeof(Corner)));
     return *this;
 }
 

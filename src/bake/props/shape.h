@@ -34,6 +34,10 @@ struct Shape {
     Shape& Transform(const Mat4& matrix);
     Shape& Move(Vec3 offset);
     Shape& Paint(Vec3 color);
+    /// Multiplies the colours, which keeps the shading that a builder gave to folds and grooves.
+    Shape& Tint(Vec3 color);
+    /// Drops the triangles that it can without moving the surface by more than `error` of the shape's size.
+    Shape& Simplify(float error);
     /// Derives normals from the faces; corners in one place share theirs.
     Shape& SmoothNormals();
     /// Adds the same faces as seen from behind, `thickness` further in.

@@ -6,6 +6,8 @@ namespace bake::inline props {
 namespace {
 
 constexpr float kThickness = 0.004f;
+constexpr float kRoughness = 0.02f;
+constexpr float kPaleness = 0.15f;
 constexpr Vec3 kBrokenClay{0.85f, 0.74f, 0.6f};
 
 /// Points of the prop's surface that are as far from each other as can be.
@@ -29,9 +31,11 @@ Shape Shard(Shape shape, Vec3 middle, const std::vector<Vec3>& middles) {
         const Vec3 normal = Normalized(other - middle);
         if (normal != Vec3(0)) shape = Split(shape, normal, glm::dot(normal, (other + middle) / 2.0f)).below;
     }
+    shape.Simplify(kRoughness);
     const size_t outer = shape.corners.size();
     shape.AddBack(kThickness);
-    for (Corner& corner : std::span(shape.corners).subspan(outer)) corner.color = Lerp(corner.color, kBrokenClay, 0.6f);
+    for (Corner& corner : std::span(shape.corners).subspan(outer))
+        corner.color = Lerp(corner.color, kBrokenClay, kPaleness);
     return shape;
 }
 

@@ -22,7 +22,7 @@ Vec3 SizeOf(const Node& value, const Scope& scope) {
 
 /// Enough sides for something of this radius to look round from a cat's distance.
 int Sides(const Node& part, const Scope& scope, float radius) {
-    const int usual = radius < 0.012f ? 6 : radius < 0.03f ? 8 : radius < 0.13f ? 12 : radius < 0.3f ? 16 : 24;
+    const int usual = radius < 0.012f ? 6 : radius < 0.03f ? 8 : radius < 0.07f ? 12 : radius < 0.22f ? 16 : 24;
     return scope.Count(part, "sides", usual, 3);
 }
 
@@ -153,8 +153,9 @@ Shape MakePanel(const Node& value, const Node&, const Scope& scope) {
 }
 
 Shape MakeDisc(const Node& value, const Node& part, const Scope& scope) {
+    constexpr float kFlatIsCheap = 0.025f; // So a disc gets the sides of something a little larger.
     const Vec2 radii = scope.Pair(value);
-    return Extrusion(Oval(radii, Sides(part, scope, radii.x)), 0);
+    return Extrusion(Oval(radii, Sides(part, scope, radii.x + kFlatIsCheap)), 0);
 }
 
 Shape MakeLeaf(const Node& value, const Node& part, const Scope& scope) {

@@ -18,7 +18,8 @@ MaterialData PictureMaterial(Sources& sources, const Node& name);
 
 /// A picture takes this share of its texture's height. The rest is white, so a frame can be drawn in the same call.
 inline constexpr float kPictureShare = 15.0f / 16;
-inline constexpr Vec2 kPictureBlank{0.5f, 0.99f};
+/// In that white strip, and on the crown of a thread in the woven surfaces.
+inline constexpr Vec2 kPictureBlank{9.0f / 16, 31.0f / 32};
 
 std::vector<Job> PlanSurfaces(Sources& sources);
 
