@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "bake/creatures/jobs.h"
+#include "bake/effects/plan.h"
 #include "bake/interface/plan.h"
 #include "bake/pipeline/oven.h"
 #include "bake/pipeline/source_tree.h"
@@ -22,7 +23,7 @@ using namespace bake;
 /// Those with the slowest jobs come first, so that no core is left with one at the end.
 const std::vector<Planner> kPlanners = {
     // One line for each folder of the baker.
-    PlanPlaces, PlanCreatures, PlanSounds, PlanInterface, PlanSurfaces, PlanProps,
+    PlanPlaces, PlanCreatures, PlanSounds, PlanInterface, PlanSurfaces, PlanProps, PlanEffects,
 };
 
 fs::path CacheFolder() {

@@ -22,6 +22,8 @@ constexpr float kSmallestInErrors = 5;
 /// Contact shadows go sooner.
 constexpr float kSmallestShadowedInErrors = 10;
 constexpr size_t kMostMovingCasters = 24;
+/// A map that reached further would be too coarse for a cat.
+constexpr float kFarthestMovingShadow = 5;
 
 template <class T>
 void Mix(size_t& hash, const T& value) {
@@ -175,8 +177,9 @@ void Composer::QueueMeshes(const Gaze& gaze) {
 void Composer::QueueMovingShadows(const Gaze& gaze, float distance) {
     view.moving.casters.Clear();
     if (distance <= 0) return;
-    const float radius = distance * 0.6f;
-    view.moving.viewProjection = SunViewOfBall(view.air.sunDirection, gaze.eye + Vec3(view.eye[2]) * distance * 0.35f,
+    distance = std::min(distance, kFarthestMovingShadow);
+    const float radius = distance * 0.5f;
+    view.moving.viewProjection = SunViewOfBall(view.air.sunDirection, gaze.eye + Vec3(view.eye[2]) * distance * 0.4f,
                                                radius, View::kMovingShadowSide);
     const Gaze sun = SunGaze(view.moving.viewProjection, radius / View::kMovingShadowSide * 2);
 

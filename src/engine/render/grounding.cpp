@@ -16,6 +16,8 @@ constexpr float kTintStrength = 0.45f;
 constexpr float kDarkestTint = 0.6f;
 constexpr float kBrightestTint = 1.12f;
 constexpr float kFaintestShadow = 0.04f;
+constexpr float kRestingDarkness = 0.85f;
+constexpr float kFootMargin = 0.035f;
 
 /// An ellipse of shade, by its two half axes along the ground.
 struct Blot {
@@ -144,8 +146,16 @@ void AddContactShadows(const MeshRenderer& renderer, const Bounds& bounds, const
     Blot blot = Outline(mesh.bounds, renderer.Owner().Matrix(), 1.55f, 0.015f + height * 0.4f);
     const float width = glm::length(blot.minor);
     const float nearness = width / (width + height * 1.5f);
-    // Broad things mostly stand on legs, and let light in beneath them.
-    blot.darkness = glm::mix(0.95f, 0.5f, InverseLerp(0.15f, 0.45f, width)) * nearness * nearness;
+    blot.darkness = kRestingDarkness * nearness * nearness;
+    if (!mesh.feet.empty() && IsGround(renderer)) {
+        for (const Bounds& foot : mesh.feet) {
+            Blot touch = Outline(foot, renderer.Owner().Matrix(), 2, kFootMargin);
+            touch.darkness = kRestingDarkness * InverseLerp(kFootMargin, 0, height);
+            Lay(touch, *renderer.footing.floor, air, shadows);
+        }
+        // Light gets in beneath what stands on legs.
+        blot = {blot.centre, blot.major * 1.3f, blot.minor * 1.3f, blot.darkness * 0.45f};
+    }
     Lay(blot, *renderer.footing.floor, air, shadows);
 }
 

@@ -24,6 +24,8 @@ struct Mesh {
     std::vector<std::string> blendShapeNames;
     std::vector<Bone> bones;
     Bounds bounds;
+    /// Where it touches the floor as it stands, if that is on a few legs.
+    std::vector<Bounds> feet;
 };
 
 }

@@ -13,7 +13,7 @@ struct Quality {
     int level;
     /// Samples to a pixel; 0 for no multisampling.
     int samples;
-    /// The side of the sun's map of what never moves, and how often it is read for a pixel (0: once for a vertex).
+    /// The side of the sun's map of what never moves, and how often it is read for a pixel: 1 or 4.
     int shadowMapSize;
     int shadowTaps;
     /// Things that move cast shadows in the sun this far from the camera, in metres; at 0, not at all.

@@ -49,7 +49,7 @@ void MeshPass::Begin(const View& view, const Quality& quality, const ShadowMap* 
         .sunLight = {air.sunLight, still ? 0.6f / still->Side() : 0},
         .skyLight = {air.skyLight, view.time},
         .groundLight = {air.groundLight, 0},
-        .keyLight = {air.keyLight, 0},
+        .keyLight = {air.keyLight, view.lamps.size()},
         .keyDirection = view.eye * Vec4(kKeyDirection, 0),
         .fogColor = air.fogColor.ToVec4(),
         .fogRamp = {fogRate, -air.fogStart * fogRate, 0, 0},
@@ -67,7 +67,7 @@ void MeshPass::Begin(const View& view, const Quality& quality, const ShadowMap* 
     if (moving) moving->Bind(kMovingMap);
     highlights = quality.highlights;
     movingShadow = moving != nullptr;
-    shadowTaps = still ? quality.shadowTaps : -1;
+    shadowTaps = still ? quality.shadowTaps : 0;
 }
 
 void MeshPass::Draw(const DrawList& list) {

@@ -26,7 +26,7 @@ private:
         bool glossy;
         bool water;
         bool movingShadow;
-        /// -1 for no shadow at all.
+        /// 0 for no shadow at all.
         int shadowTaps;
 
         auto operator<=>(const Variant&) const = default;
@@ -41,7 +41,7 @@ private:
     Texture noOverlay{Bitmap(1, 1)};
     bool highlights = false;
     bool movingShadow = false;
-    int shadowTaps = -1;
+    int shadowTaps = 0;
 };
 
 }

@@ -16,7 +16,7 @@ layout(std140) uniform Scene {
     vec4 sunLight;      // w: half a texel of the still shadow map
     vec4 skyLight;      // w: time
     vec4 groundLight;
-    vec4 keyLight;
+    vec4 keyLight;      // w: how many lamps there are
     vec4 keyDirection;
     vec4 fogColor;
     vec4 fogRamp;
@@ -53,15 +53,12 @@ layout(location = 4) in vec4 inLight;  // a: whether it is baked
 layout(location = 5) in mat3x4 rows;
 layout(location = 8) in vec3 tint;
 uniform vec3 emission;
-#if SHADOW_TAPS == 0
-uniform sampler2DShadow stillMap;
-#endif
 
 const float kWhiskerRadius = 0.0007;
 
 vec3 Lamps(vec3 place, vec3 facing) {
     vec3 sum = vec3(0.0);
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < int(keyLight.w); ++i) {
         vec3 toLamp = lampPlaces[i].xyz - place;
         float squared = dot(toLamp, toLamp) + 1e-4;
         float reach = max(1.0 - squared * lampPlaces[i].w, 0.0);
@@ -93,8 +90,6 @@ void main() {
     vec4 offSurface = vec4(place + facing * sunDirection.w, 1.0);
 #if SHADOW_TAPS > 0
     stillShadow = (toStillShadow * offSurface).xyz;
-#elif SHADOW_TAPS == 0
-    sun *= texture(stillMap, (toStillShadow * offSurface).xyz);
 #endif
 #if MOVING_SHADOW
     movingShadow = (toMovingShadow * vec4(place, 1.0)).xyz;
@@ -165,7 +160,7 @@ vec4 Water(vec3 body, float lit) {
     float glancing = 1.0 - abs(dot(facing, view));
     float mirror = glancing * glancing * glancing;
     float net = smoothstep(0.30, 0.06, abs(ripple.x + ripple.y + ripple.z + 0.45 + swell.w * 0.3)) * near;
-    float glint = smoothstep(0.9975, 0.999, dot(facing, normalize(view + sunDirection.xyz))) * lit * min(sunLight.g, 1.0);
+    float glint = smoothstep(0.9992, 0.9997, dot(facing, normalize(view + sunDirection.xyz))) * 0.8 * lit * min(sunLight.g, 1.0);
     float white = max(net * (0.3 + 0.15 * swell.x), glint);
     vec3 surface = mix(body * (1.0 + 0.04 * swell.y), skyColor.rgb, mirror * 0.55);
     return vec4(mix(surface, vec3(1.15), white), mix(shade.a, 1.0, max(mirror * 0.8, white)));

@@ -1,0 +1,194 @@
+#include "engine/render/renderer.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/mesh.h"
+#include "engine/render/painter.h"
+#include "engine/render/particles.h"
+#include "engine/render/register.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/static_batch.h"
+#include "engine/render/texture.h"
+#include "support/test_world.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr Color kRed{0.8f, 0, 0};
+constexpr Color kGreen{0, 0.8f, 0};
+constexpr Color kBlue{0, 0, 0.8f};
+constexpr Color kBlack{0, 0, 0};
+
+MATCHER_P(Shows, color, "") {
+    *result_listener << arg.r << " " << arg.g << " " << arg.b;
+    return glm::distance(arg.ToVec4(), color.ToVec4()) < 0.03f;
+}
+
+/// A camera looks down on the ground from four metres up.
+class Rendering : public TestWorld {
+protected:
+    Rendering() {
+        RegisterRender(world);
+        Use<Renderer>().SetOffscreenSize({96, 96});
+        camera = Spawn("{position: [0, 4, 0], rotation: [90, 0, 0], Camera: {clear: color}}").Get<Camera>();
+    }
+
+    /// A metre across, facing up.
+    static SurfaceData Square() {
+        return {.positions = {{-0.5f, 0, -0.5f}, {-0.5f, 0, 0.5f}, {0.5f, 0, 0.5f}, {0.5f, 0, -0.5f}},
+                .indices = {0, 1, 2, 0, 2, 3}};
+    }
+
+    static Asset<Mesh> MeshOf(SurfaceData surface, const SkinData* skin = nullptr) {
+        const Material plain{.unlit = true};
+        const MeshData data{.surfaces = {std::move(surface)}, .blendShapeNames = {"shape"}};
+        return Asset<Mesh>::Own(std::make_shared<Mesh>(data, std::span(&plain, 1), skin));
+    }
+
+    MeshRenderer& Tile(Vec3 position, Color color, Vec3 scale = Vec3(1)) {
+        auto& renderer = CreateObject("Tile", {.position = position}).Add<MeshRenderer>();
+        renderer.Owner().SetLocalScale(scale);
+        renderer.SetMesh(square);
+        renderer.material.color = color;
+        renderer.castsShadows = false;
+        return renderer;
+    }
+
+    static Asset<Texture> Flat(Color color) {
+        return Asset<Texture>::Own(std::make_shared<Texture>(Bitmap(2, 2, color)));
+    }
+
+    Color At(Vec3 point) const {
+        const Vec3 pixel = camera->WorldToScreen(point);
+        return Use<Renderer>().Capture().Get(static_cast<int>(pixel.x), 95 - static_cast<int>(pixel.y));
+    }
+
+    Camera* camera;
+    Asset<Mesh> square = MeshOf(Square());
+};
+
+TEST_F(Rendering, ThingsShowWhereTheCameraSaysAtEveryQuality) {
+    Tile({1, 0, 1}, kRed);
+    Tile({-1, 0, 1}, kGreen, {-1, 1, 1});
+    for (int level = Quality::kLowest; level <= Quality::kHighest; ++level) {
+        Use<Renderer>().SetQualityLevel(level);
+        EXPECT_THAT(At({1, 0, 1}), Shows(kRed));
+        EXPECT_THAT(At({-1, 0, 1}), Shows(kGreen));
+        EXPECT_THAT(At({1, 0, -1}), Shows(kBlack));
+    }
+    const Camera::Sight sight = camera->ScreenToRay(Vec2(camera->WorldToScreen({1, 0, 1})));
+    EXPECT_NEAR(glm::length(glm::cross(sight.direction, Vec3(1, 0, 1) - sight.origin)), 0, 1e-3f);
+}
+
+TEST_F(Rendering, CopiesShareADrawAndWhatIsOutOfSightCostsNothing) {
+    for (const float x : {-1.0f, 0.0f, 1.0f, 50.0f}) Tile({x, 0, 0}, kRed);
+    Tile({0, 0, 1}, kGreen);
+    Tile({0, 0, -1}, kBlue, Vec3(0.002f));
+    Use<Renderer>().Draw();
+    EXPECT_EQ(Use<Renderer>().Stats().drawCalls, 2);
+    EXPECT_EQ(Use<Renderer>().Stats().triangles, 8);
+}
+
+TEST_F(Rendering, AStaticBatchLooksTheSameInFewerDraws) {
+    Object& root = CreateObject("Root", {.position = Vec3(0, 1, 2)});
+    for (const float side : {-1.0f, 1.0f}) {
+        MeshRenderer& tile = Tile({side, 0, 0}, kRed, {side, 1, 1});
+        tile.Owner().SetParent(&root);
+    }
+    CombineStatic(root, root.Children());
+    EXPECT_THAT(At({-1, 0, 0}), Shows(kRed));
+    EXPECT_THAT(At({1, 0, 0}), Shows(kRed));
+    EXPECT_EQ(Use<Renderer>().Stats().drawCalls, 1);
+}
+
+TEST_F(Rendering, BlendTexturesCoverTheCoatAndACopyHasItsOwnMaterial) {
+    MeshRenderer& coat = Tile({-1, 0, 0}, {});
+    coat.material.SetTexture("_MainTex", Flat(kRed));
+    coat.material.SetTexture("_BlendTex1", Flat(kGreen.WithAlpha(0.5f)));
+    Object& copy = Instantiate(coat.Owner(), {.position = Vec3(1, 0, 0)});
+    copy.Get<MeshRenderer>()->material.SetTexture("_BlendTex2", Flat(kBlue));
+    EXPECT_THAT(At({-1, 0, 0}), Shows(Color{0.4f, 0.4f, 0}));
+    EXPECT_THAT(At({1, 0, 0}), Shows(kBlue));
+}
+
+TEST_F(Rendering, BonesAndBlendShapesMoveASkin) {
+    SurfaceData surface = Square();
+    surface.joints.resize(4);
+    surface.weights.assign(4, {1, 0, 0, 0});
+    surface.blendShapes = {{std::vector(4, Vec3(0, 0, 2))}};
+    const SkinData skin{{0}, {Mat4(1)}};
+    auto& renderer = CreateObject("Skin", {.position = Vec3(40, 0, 0)}).Add<SkinnedMeshRenderer>();
+    renderer.SetMesh(MeshOf(surface, &skin));
+    renderer.material.color = kRed;
+    renderer.bones = {CreateObject("Bone", {.position = Vec3(1, 0, 0)})};
+    EXPECT_THAT(At({1, 0, 0}), Shows(kRed));
+    renderer.SetBlendShapeWeight(0, 50);
+    EXPECT_THAT(At({1, 0, 0}), Shows(kBlack));
+    EXPECT_THAT(At({1, 0, 1}), Shows(kRed));
+}
+
+TEST_F(Rendering, TheSunsShadowsFollowWhatCastsThem) {
+    Spawn("Lighting: {sunDirection: [1, 1, 0], sunLight: 1, skyLight: 0, groundLight: 0, keyLight: 0}");
+    MeshRenderer& floor = Tile({0, 0, 0}, kRed, Vec3(5));
+    floor.material.unlit = false;
+    floor.isStatic = floor.castsShadows = true;
+    MeshRenderer& roof = Tile({1, 1, 0}, kGreen);
+    roof.castsShadows = true;
+    for (const bool isStatic : {true, false}) {
+        roof.isStatic = isStatic;
+        roof.Owner().SetActive(true);
+        EXPECT_LT(At({0, 0, 0}).r, 0.05f);
+        EXPECT_GT(At({-1, 0, 0}).r, 0.5f);
+        roof.Owner().SetActive(false);
+        EXPECT_GT(At({0, 0, 0}).r, 0.5f);
+    }
+}
+
+TEST_F(Rendering, AContactShadowLiesOnTheTableAndNotBeyondItsEdge) {
+    Tile({0, 0, 0}, kRed, Vec3(5)).isStatic = true;
+    Tile({-1, 1, 0}, kGreen, Vec3(2)).isStatic = true;
+    MeshRenderer& prop = Tile({-0.05f, 1.02f, 0}, Color{0, 0, 0, 0});
+    prop.castsShadows = true;
+    EXPECT_LT(At({-0.15f, 1, 0}).g, kGreen.g - 0.1f);
+    EXPECT_THAT(At({0.15f, 1, 0}), Shows(kRed));
+}
+
+TEST_F(Rendering, LaterCamerasAndOverlaysDrawOverEarlierOnes) {
+    Tile({0, 0, 0}, kRed, Vec3(5));
+    Spawn("{position: [0, 90, 0], Camera: {depth: 1, clear: color, background: 00CC00, viewport: [0, 0, 0.5, 0.5]}}");
+    Texture atlas(Bitmap(2, 2, kRed), {.mipmaps = false});
+    const Connection overlay = Use<Renderer>().overlays.Connect([&](Painter& painter) {
+        painter.Clip(Rect{{0, 48}, {48, 48}});
+        painter.Quad(&atlas, {{0, 0}, painter.Size()});
+    });
+    EXPECT_THAT(At({-1, 0, -1}), Shows(kGreen));
+    atlas.Update(0, 0, Bitmap(2, 1, kBlue));
+    EXPECT_THAT(At({-1.5f, 0, 1.5f}), Shows(kBlue));
+    EXPECT_THAT(At({1, 0, 1}), Shows(kRed));
+}
+
+TEST_F(Rendering, ParticlesPlayOutWithoutUsingTheGamesChance) {
+    Random untouched = Use<Random>();
+    const Ref<Object> effect =
+        Spawn("Particles: {loop: false, duration: 0.5, rate: 20, bursts: [{count: 5}], destroyWhenDone: true}");
+    Play(0.75f);
+    EXPECT_NEAR(effect->Get<Particles>()->Count(), 15, 1);
+    EXPECT_FALSE(effect->Get<Particles>()->IsPlaying());
+    Play(1);
+    EXPECT_FALSE(effect);
+    EXPECT_EQ(Use<Random>().Next(), untouched.Next());
+}
+
+TEST_F(Rendering, DamagedFilesAreNamed) {
+    Write("broken.glb", "glTF and then nonsense");
+    Write("broken.png", "no picture");
+    EXPECT_FALSE(Asset<Texture>("broken"));
+    EXPECT_THAT(Errors(), ElementsAre(HasSubstr("broken.png")));
+    EXPECT_EQ(Instantiate(Asset<Template>("broken")), nullptr);
+    EXPECT_THAT(Errors(), testing::Contains(HasSubstr("broken.glb")));
+}
+
+}
+}
