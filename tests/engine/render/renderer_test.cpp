@@ -131,6 +131,7 @@ TEST_F(Rendering, BonesAndBlendShapesMoveASkin) {
 
 TEST_F(Rendering, TheSunsShadowsFollowWhatCastsThem) {
     Spawn("Lighting: {sunDirection: [1, 1, 0], sunLight: 1, skyLight: 0, groundLight: 0, keyLight: 0}");
+    Use<Renderer>().quality.shadowDistance = 5;
     MeshRenderer& floor = Tile({0, 0, 0}, kRed, Vec3(5));
     floor.material.unlit = false;
     floor.isStatic = floor.castsShadows = true;
