@@ -3,11 +3,14 @@
 #include "engine/animation/register.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/register.h"
+#include "engine/camera/register.h"
 #include "engine/input/register.h"
 #include "engine/physics/register.h"
+#include "engine/render/register.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/register.h"
 #include "game/cat/avatar/register.h"
+#include "game/cat/register.h"
 #include "game/cat/standalone/register.h"
 #include "game/foundation/register.h"
 #include "game/world/display/register.h"
@@ -21,8 +24,10 @@ void AddEngine(World& world, const Launch& launch, [[maybe_unused]] Display& dis
     RegisterInput(world);
     RegisterPhysics(world);
     RegisterAnimation(world);
+    RegisterCamera(world);
     RegisterAudio(world);
     world.Add<Audio>(launch.audible ? Audio::Output::Speakers : Audio::Output::None);
+    RegisterRender(world);
     RegisterUi(world);
 }
 
@@ -34,6 +39,7 @@ void AddServices(World& world, const Launch& launch) {
 void AddGame(World& world) {
     RegisterFoundation(world);
     RegisterAvatar(world);
+    RegisterCat(world);
     RegisterStandaloneMovers(world);
     RegisterDisplayComponents(world);
 }

@@ -4,6 +4,7 @@
 #include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/type.h"
+#include "game/cat/kockaskript.h"
 #include "game/foundation/game_config.h"
 #include "game/foundation/scene_names.h"
 #include "game/foundation/scene_prefabs.h"
@@ -51,9 +52,14 @@ void GameController::OnCreate() {
     Instance() == this ? Owner().KeepAcrossLoads() : Owner().Destroy();
 }
 
+void GameController::OnPlayerIsReady() const {
+    GetScenePrefabs().EnableCamera();
+}
+
 void GameController::OnSceneLoaded(const Scene& scene, LoadMode mode) {
     if (mode == LoadMode::Additive) return;
     isLevel = IsLevelScene(scene.Name());
+    if (!isLevel && player) player->Owner().Root().Destroy();
 }
 
 }

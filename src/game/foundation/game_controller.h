@@ -32,6 +32,7 @@ public:
     bool IsGamepadControlEnabled() const { return true; }
     const std::string& GetDefaultQuorixAppID() const;
     ScenePrefabs& GetScenePrefabs() const;
+    void OnPlayerIsReady() const;
 
     Vec3 GetPlayerInitPosition(std::string_view scene) const;
     Quat GetPlayerMenuRotation() const { return playerRotationMenu; }

@@ -3,18 +3,27 @@
 #include "engine/scene/component.h"
 #include "game/prelude.h"
 
+namespace engine::inline render {
+class Camera;
+}
+
 namespace game::inline foundation {
 
 /// Gives each scene, as it loads, the camera and the interface that all of its kind share. They go with the scene.
 class ScenePrefabs : public Component {
 public:
     Object* GetCameraRig() const { return cameraRig; }
+    Ref<Camera> GetCamera() const { return camera; }
+    /// A level's camera is off until the cat is ready.
+    void EnableCamera();
+    void DisableCamera();
 
 private:
     void OnSceneLoaded(const Scene& scene, LoadMode mode) override;
     void FurnishLevel();
 
     Ref<Object> cameraRig;
+    Ref<Camera> camera;
     Ref<Object> touchCanvas;
 };
 

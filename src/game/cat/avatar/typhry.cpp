@@ -7,6 +7,7 @@
 #include "game/cat/avatar/dressing.h"
 #include "game/cat/avatar/player_references_helper.h"
 #include "game/cat/avatar/player_setup.h"
+#include "game/cat/kockaskript.h"
 #include "game/foundation/game_controller.h"
 #include "game/foundation/save_keys.h"
 #include "game/foundation/scene_names.h"
@@ -40,6 +41,7 @@ void typhry::CreatePlayer(const Object& avatar) {
     Object& player = Instantiate(avatar, {.position = Vec3(0), .rotation = kNoRotation});
     player.SetLocalScale(Vec3(1));
     player.SetName(fmt::format("Player{}", StoredCatType()));
+    GameController::Instance()->player = player.GetInChildren<kockaskript>(Include::Inactive);
 
     const Ref references = player.Get<PlayerReferencesHelper>();
     if (const Ref<Object> uiRoot = references->GetUiRoot()) {

@@ -1,0 +1,178 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "game/foundation/duration_timer.h"
+
+namespace engine::inline animation {
+class Animator;
+}
+namespace engine::inline audio {
+class Sound;
+}
+namespace engine::inline physics {
+class CharacterController;
+}
+namespace engine::inline ui {
+class Image;
+class Slider;
+}
+
+namespace game::inline cat {
+
+class CatMovement;
+
+/// "Cat script": the cat's part in a level. It reads the buttons, jumps, pauses, and answers what it touches and the
+/// quests that it takes on. Each concern has a section below and a file of its own in script/.
+class kockaskript : public Component {
+public:
+    /// The slots of `ovladani`.
+    enum ControlSlot { kChairButton, kJoystick, kJumpButton, kCoolerButton, kPunchButton };
+    /// The slots of `klipy`.
+    enum ClipSlot { kScratchClip = 1, kDoubleScoreClip, kMoneyClip, kOtherMoneyClip, kSecretFoodClip };
+    /// The slots of `pauseObj`.
+    enum PauseSlot { kPauseMenu, kPauseButton };
+
+    static void Describe(Type<kockaskript>& type);
+
+    // life_cycle.cpp
+
+    bool IsInitialized() const { return isInitialized; }
+    Image* GetPunchButtonImage() const { return punchButtonImage; }
+
+    // buttons.cpp
+
+    /// "Pause": pauses or resumes.
+    void pauza() { SetPauseState(!pause.pauzaBool); }
+    /// Refused in a level's first moments and after its end. Time goes on; only the cat stands still.
+    void SetPauseState(bool paused);
+    bool IsPaused() const { return pause.pauzaBool; }
+    void ShowPauseMenu(bool show);
+    void ShowPauseButton(bool show);
+
+    // jump.cpp
+
+    /// "Jump start": one frame of charging.
+    void zacatekSkok();
+    /// "Jump": launches with the charge so far.
+    void skok();
+    /// The landing.
+    void skok3();
+    /// Ends a jump that a ride has cut short.
+    void ResetJumpValues();
+    void SetSkokSlider(float value);
+    float GetSkokSliderValue() const { return jump.silaSkoku; }
+    float GetLastJumpValue() const { return jump.lastJumpValue; }
+    bool IsJumping() const { return jump.skokk; }
+    bool IsFreeFall() const { return jump.isFreeFall; }
+    float VerticalSpeed() const { return jump.verticalSpeed; }
+    void OnTrampolineExit();
+    /// Keeps the cat from walking up what it pushes.
+    void OnCollisionToMovable();
+
+    // cut_scenes.cpp
+
+    /// "Scratching".
+    void skrabani(bool focusCameraAgainstHead);
+    /// "Opening the water".
+    void otevreniVody(bool facePlayer);
+    void EatStart();
+    void GetMoney();
+
+    /// Whether the buttons are read.
+    bool isActiveControl = true;
+    /// "End": the level is over.
+    bool konec = false;
+
+private:
+    struct Pause {
+        /// Pausing is allowed.
+        bool PauseMenuOn = false;
+        /// The game is paused.
+        bool pauzaBool = false;
+    };
+
+    struct Jump {
+        static constexpr float kBaseSpeed = 6;
+
+        /// "Jump strength": the charge, from 0 to 1.
+        float silaSkoku = 0;
+        float lastJumpValue = 0;
+        /// A jump has been launched and has not landed.
+        bool skokk = false;
+        float jumpSpeedNew = kBaseSpeed;
+        float verticalSpeed = 0;
+        /// Runs from the launch until a landing may count.
+        DurationTimer Jumptimer;
+        bool jumpForcedDown = false;
+        bool isFreeFall = false;
+        bool trampoline = false;
+        float lastTrampolineY = 0;
+        bool isSlopeDefault = true;
+    };
+
+    // life_cycle.cpp
+
+    void OnSceneLoaded(const Scene& scene, LoadMode mode) override;
+    void InitializeOnAwake();
+    Routine InitializeOnStart();
+    void TakeTouchControls();
+    void OnFrame() override;
+    void OnPhysicsStep() override;
+    void ShowControl(ControlSlot slot, bool show);
+    void PlayClip(int slot);
+
+    // buttons.cpp
+
+    void Buttons();
+    void JumpButton();
+    void OnApplicationPause(bool paused) override;
+
+    // jump.cpp
+
+    void ApplyGravity();
+    void LandOrLaunch();
+    void ProbeGround();
+    void OnTrampolineEnter(const Object& trampoline);
+    void SetSlopeLimitToDefault();
+
+    // cut_scenes.cpp
+
+    static void DescribeQuests(Type<kockaskript>& type);
+    /// The end of the scratching.
+    void skrabani2();
+    /// "Closing the water".
+    void zavreniVody();
+
+    // contacts.cpp
+
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerLeave(Collider& other) override;
+    void OnContact(const Contact& contact) override;
+    void GreetPerson(const Object& person);
+
+    /// The object that moves, with the character controller.
+    Ref<Object> parentObj;
+    /// The cat's own interface.
+    Ref<Object> UIRoot;
+    /// "Controls": the on-screen ones, by `ControlSlot`.
+    std::vector<Ref<Object>> ovladani;
+    std::vector<Ref<Object>> pauseObj;
+    /// "Clips": sounds, by `ClipSlot`.
+    std::vector<Asset<Sound>> klipy;
+    /// "Jump slider": shows the charge.
+    Ref<Slider> SliderSkok;
+    float gravity = 2;
+
+    Ref<CharacterController> controller;
+    Ref<Animator> animator;
+    Ref<CatMovement> catMovement;
+    Ref<Image> jumpButtonImage;
+    Ref<Image> punchButtonImage;
+    bool isInitialized = false;
+    /// "Cooldown on people": one has just spoken.
+    bool cooldownNaLidi = false;
+    Pause pause;
+    Jump jump;
+};
+
+}

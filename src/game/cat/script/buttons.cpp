@@ -1,0 +1,52 @@
+#include "engine/input/input.h"
+#include "game/cat/kockaskript.h"
+#include "game/cat/movement/cat_movement.h"
+#include "game/foundation/controls/input_utils.h"
+#include "game/foundation/save_keys.h"
+#include "services/device/device.h"
+
+namespace game::inline cat {
+
+void kockaskript::Buttons() {
+    const Input& input = Use<Input>();
+    if (!pause.pauzaBool && !konec) {
+        if (!catMovement->IsActing()) JumpButton();
+        if (input.ButtonDown("Use") && !catMovement->IsHeldStill()) skrabani(true);
+    }
+    if (input.ButtonDown("Menu") && !pause.pauzaBool) SetPauseState(true);
+    if (input.ButtonDown("Back") && pause.pauzaBool) SetPauseState(false);
+    // Android's back button. Elsewhere Escape is the pause button's own shortcut.
+    if (Use<Device>().isAndroid && input.Held(Key::Escape) && IsSinglePlayer()) SetPauseState(true);
+}
+
+void kockaskript::JumpButton() {
+    const Input& input = Use<Input>();
+    if ((input.ButtonHeld("Jump") || InputUtils::Jump.IsPressed()) && !jump.skokk) {
+        zacatekSkok();
+    } else if (input.ButtonUp("Jump") || InputUtils::Jump.IsUp()) {
+        skok();
+    }
+}
+
+void kockaskript::SetPauseState(bool paused) {
+    if (konec || !pause.PauseMenuOn || paused == pause.pauzaBool) return;
+    pause.pauzaBool = paused;
+    ShowPauseMenu(paused);
+    SetSkokSlider(0);
+    catMovement->OnPause(paused);
+}
+
+void kockaskript::ShowPauseMenu(bool show) {
+    if (!pauseObj.empty() && pauseObj[kPauseMenu]) pauseObj[kPauseMenu]->SetActive(show);
+    ShowPauseButton(!show);
+}
+
+void kockaskript::ShowPauseButton(bool show) {
+    if (std::ssize(pauseObj) > kPauseButton && pauseObj[kPauseButton]) pauseObj[kPauseButton]->SetActive(show);
+}
+
+void kockaskript::OnApplicationPause(bool paused) {
+    if (paused) SetPauseState(true);
+}
+
+}

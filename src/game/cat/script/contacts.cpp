@@ -1,0 +1,48 @@
+#include "engine/audio/audio_source.h"
+#include "engine/physics/collider.h"
+#include "game/cat/kockaskript.h"
+#include "game/foundation/save_keys.h"
+
+namespace game::inline cat {
+namespace {
+
+constexpr float kVoiceCooldown = 5;
+
+bool IsSeat(std::string_view name) {
+    return std::ranges::any_of(std::array{"arm", "couch", "chair", "PREF_chair_03"},
+                               [&](const char* prefix) { return name.starts_with(prefix); });
+}
+
+}
+
+void kockaskript::OnTriggerEnter(Collider& other) {
+    if (!animator) return;
+    Object& object = other.Owner();
+    if (object.HasTag("podlaha")) OnTrampolineExit();
+    if (object.HasTag("chicken")) PlayClip(kSecretFoodClip);
+    if (object.Name().starts_with("M_")) GreetPerson(object);
+    if (object.HasTag("Trampolina")) OnTrampolineEnter(object);
+}
+
+void kockaskript::OnTriggerLeave(Collider& other) {
+    const Object& object = other.Owner();
+    if (!IsSinglePlayer()) return;
+    if (object.HasTag("Trampolina")) jump.jumpSpeedNew = Jump::kBaseSpeed;
+    if (object.Name() == "mesh_cooler_01") ShowControl(kCoolerButton, false);
+    if (IsSeat(object.Name())) ShowControl(kChairButton, false);
+}
+
+void kockaskript::OnContact(const Contact& contact) {
+    if (!animator) return;
+    Object& object = contact.other.Owner();
+    if (object.Position().y < jump.lastTrampolineY) OnTrampolineExit();
+}
+
+void kockaskript::GreetPerson(const Object& person) {
+    AudioSource* voice = person.Get<AudioSource>();
+    if (!voice || std::exchange(cooldownNaLidi, true)) return;
+    voice->Play();
+    After(kVoiceCooldown, [this] { cooldownNaLidi = false; });
+}
+
+}
