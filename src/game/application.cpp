@@ -12,7 +12,9 @@
 #include "game/cat/avatar/register.h"
 #include "game/cat/register.h"
 #include "game/cat/standalone/register.h"
+#include "game/foundation/f10_level_win.h"
 #include "game/foundation/register.h"
+#include "game/world/breakables/register.h"
 #include "game/world/display/register.h"
 #include "services/store/store.h"
 
@@ -41,6 +43,7 @@ void AddGame(World& world) {
     RegisterAvatar(world);
     RegisterCat(world);
     RegisterStandaloneMovers(world);
+    RegisterBreakables(world);
     RegisterDisplayComponents(world);
 }
 
@@ -58,6 +61,7 @@ Application::Application(const Launch& launch, Display& display)
     Scenes& scenes = Use<Scenes>();
     scenes.Load(scenes.NameAt(0));
     scenes.Advance();
+    F10LevelWin::Create();
 }
 
 Application::~Application() {

@@ -4,6 +4,8 @@ namespace bake::inline props {
 namespace {
 
 constexpr float kLightestPiece = 0.1f;
+/// How near something must come to disturb a prop.
+constexpr float kReach = 0.05f;
 
 /// To a tenth of a millimetre, which keeps the files short.
 Vec3 Tidy(Vec3 vector) {
@@ -65,7 +67,8 @@ Node PropTemplate(Sources& sources, const Prop& prop) {
     if (prop.IsLoose()) {
         material = sources.Yaml("recipes/materials.yaml")[prop.material];
         links = Node::Map({{"$pieces", "templates/props/pieces/" + prop.name},
-                           {"$breaks", "sounds/breaks/" + material["breaks"].Text()}});
+                           {"$breaks", "sounds/breaks/" + material["breaks"].Text()},
+ {"$center", Tidy(prop.bounds.Center())}, {"$reach", Tidy(prop.bounds.Size() + 2 * kReach)}});
         object.Set("template", Node::List({"templates/kinds/" + prop.kind, model}));
         object.Set("Body", Node::Map({{"mass", prop.mass}}));
         object.Set("AudioSource", Node::Map({{"takes", "sounds/impacts/" + prop.material}}));

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "game/cat/script/level_end.h"
+#include "game/cat/script/level_score.h"
 #include "game/foundation/duration_timer.h"
 
 namespace engine::inline animation {
@@ -78,6 +80,26 @@ public:
     void EatStart();
     void GetMoney();
 
+    // level_score.cpp
+
+    /// "Reward": for a prop knocked down, a television, a fire of candles, a boosted punch and a balloon.
+    void odmena(int boostBonus);
+    void odmenaTV();
+    void odmenaVanoce();
+    void odmenaBoostedPunch();
+    void PopBaloon();
+
+    // level_end.cpp
+
+    void OnQuestsCompleted() { ukazKonec(); }
+    /// "Show the end": ends the level and pays for it, once.
+    void ukazKonec();
+    /// Doubles the score and pays that as well, once.
+    void doubleSkore();
+    void NextLevel();
+    void tomenu();
+    void StartCountdown();
+
     /// Whether the buttons are read.
     bool isActiveControl = true;
     /// "End": the level is over.
@@ -150,6 +172,23 @@ private:
     void OnContact(const Contact& contact) override;
     void GreetPerson(const Object& person);
 
+    // level_score.cpp
+
+    static void DescribeScore(Type<kockaskript>& type);
+    void ScoreContact(Object& other);
+    /// False for a carousel that pays no more, which ends all dealings with that trigger.
+    bool ScoreTrigger(const Object& other);
+
+    // level_end.cpp
+
+    static void DescribeLevelEnd(Type<kockaskript>& type);
+    void RunCountdown();
+    /// Keeps the level's best stars.
+    void setPlayerprefs(int stars);
+    /// Writes the coin line.
+    void updateLabel();
+    Routine PlayLoading(std::string scene);
+
     /// The object that moves, with the character controller.
     Ref<Object> parentObj;
     /// The cat's own interface.
@@ -173,6 +212,8 @@ private:
     bool cooldownNaLidi = false;
     Pause pause;
     Jump jump;
+    LevelScore score;
+    LevelEnd end;
 };
 
 }

@@ -8,6 +8,9 @@
 #include "game/cat/camera/orvel_camera_transitions.h"
 #include "game/cat/camera/orvel_input_source.h"
 #include "game/cat/charge_meter.h"
+#include "game/cat/hud/score_meter.h"
+#include "game/cat/hud/sprinkle.h"
+#include "game/cat/hud/victory_stars.h"
 #include "game/cat/kockaskript.h"
 #include "game/cat/punch.h"
 #include "game/cat/stamina.h"
@@ -24,6 +27,9 @@ void RegisterCat(World&) {
         .Add<Punched>("Punched")
         .Add<Velocity>("Velocity")
         .Add<ChargeMeter>("ChargeMeter")
+        .Add<ScoreMeter>("ScoreMeter")
+        .Add<Sprinkle>("Sprinkle")
+        .Add<VictoryStars>("VictoryStars")
         .Add<CameraAnchor>("CameraAnchor")
         .Add<CameraManager>("CameraManager")
         .Add<OrvelCamera>("OrvelCamera")

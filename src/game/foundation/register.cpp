@@ -19,6 +19,8 @@
 #include "game/foundation/sounds/sounds_manager.h"
 #include "game/foundation/texts/localized_labels.h"
 #include "game/foundation/tween.h"
+#include "game/foundation/effects/water_splash.h"
+#include "game/foundation/f10_level_win.h"
 
 namespace game::inline foundation {
 
@@ -30,6 +32,7 @@ void RegisterFoundation(World& world) {
     types.Add<DoNotDestroy>("DoNotDestroy");
     types.Add<EasyButton>("EasyButton");
     types.Add<EffectItemDisabler>("EffectItemDisabler");
+    types.Add<F10LevelWin>("F10LevelWin");
     types.Add<GameController>("GameController");
     types.Add<GameSetting>("GameSetting");
     types.Add<GetMemory>("GetMemory");
@@ -53,6 +56,7 @@ void RegisterFoundation(World& world) {
     types.Add<TouchZoneScript>("TouchZoneScript");
     types.Add<Tween>("Tween");
     types.Add<UIPool>("UIPool");
+    types.Add<WaterSplash>("WaterSplash");
 }
 
 }

@@ -13,7 +13,7 @@ void kockaskript::Buttons() {
         if (!catMovement->IsActing()) JumpButton();
         if (input.ButtonDown("Use") && !catMovement->IsHeldStill()) skrabani(true);
     }
-    if (input.ButtonDown("Menu") && !pause.pauzaBool) SetPauseState(true);
+    if (input.ButtonDown("Menu")) pause.pauzaBool ? tomenu() : SetPauseState(true);
     if (input.ButtonDown("Back") && pause.pauzaBool) SetPauseState(false);
     // Android's back button. Elsewhere Escape is the pause button's own shortcut.
     if (Use<Device>().isAndroid && input.Held(Key::Escape) && IsSinglePlayer()) SetPauseState(true);

@@ -19,6 +19,7 @@ void kockaskript::OnTriggerEnter(Collider& other) {
     if (!animator) return;
     Object& object = other.Owner();
     if (object.HasTag("podlaha")) OnTrampolineExit();
+    if (!ScoreTrigger(object)) return;
     if (object.HasTag("chicken")) PlayClip(kSecretFoodClip);
     if (object.Name().starts_with("M_")) GreetPerson(object);
     if (object.HasTag("Trampolina")) OnTrampolineEnter(object);
@@ -36,6 +37,7 @@ void kockaskript::OnContact(const Contact& contact) {
     if (!animator) return;
     Object& object = contact.other.Owner();
     if (object.Position().y < jump.lastTrampolineY) OnTrampolineExit();
+    ScoreContact(object);
 }
 
 void kockaskript::GreetPerson(const Object& person) {

@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
+#include "engine/input/input.h"
 #include "engine/physics/character_controller.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/find.h"
@@ -19,6 +20,8 @@
 namespace game::inline cat {
 namespace {
 
+/// What the developers' key ends a level with.
+constexpr int kDeveloperScore = 700;
 constexpr float kPauseAllowedAfter = 2.5f;
 
 /// The image under a button's first child, if it can show a charge.
@@ -52,6 +55,8 @@ void kockaskript::Describe(Type<kockaskript>& type) {
         .Method("otevreniVody", &kockaskript::otevreniVody)
         .Method("EatStart", &kockaskript::EatStart);
     DescribeQuests(type);
+    DescribeScore(type);
+    DescribeLevelEnd(type);
 }
 
 void kockaskript::OnSceneLoaded(const Scene& scene, LoadMode mode) {
@@ -79,6 +84,7 @@ Routine kockaskript::InitializeOnStart() {
     TakeTouchControls();
     SetSkokSlider(0);
     if (ActiveSceneName() == kMarketLevel) FitQualityToMarket();
+    if (ActiveSceneName() == kHolidayLevel) StartCountdown();
     Use<Clock>().scale = 1;
     if (IsMultiplayer()) animator->SetBool("OnGround", true);
     UIRoot->SetActive(true);
@@ -97,12 +103,17 @@ void kockaskript::TakeTouchControls() {
 
 void kockaskript::OnFrame() {
     if (!isInitialized) return;
+    if (Use<Input>().Down(Key::C) && !konec) {
+        score.Set(kDeveloperScore);
+        ukazKonec();
+    }
     if (isActiveControl) {
         animator->SetBool("OnGround", controller->IsGrounded());
         Buttons();
     }
     // Speed gathered while the cat is held in mid-air would slam it down afterwards.
     if (!catMovement->IsHeldStill()) ApplyGravity();
+    RunCountdown();
     LandOrLaunch();
 }
 

@@ -1,0 +1,110 @@
+#include "game/cat/script/level_score.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/random.h"
+#include "engine/scene/type.h"
+#include "engine/ui/label.h"
+#include "game/cat/hud/score_meter.h"
+#include "game/cat/kockaskript.h"
+#include "game/foundation/save_keys.h"
+#include "game/foundation/scene_names.h"
+
+namespace game::inline cat {
+namespace {
+
+using Reward = LevelScore::Reward;
+
+constexpr Reward kProp{10, 29};
+constexpr Reward kMarketProp{5, 14};
+constexpr Reward kTouched{10, 34};
+constexpr Reward kMarketTouched{7, 19};
+constexpr Reward kTelevision{50, 149};
+constexpr Reward kCandleFire{5, 59};
+constexpr Reward kBoostedPunch{25, 54};
+constexpr Reward kBalloon{10, 34};
+constexpr Reward kCarousel{2, 14};
+constexpr Reward kSandpit{7, 19};
+/// The carousel pays for so many seconds from the first visit.
+constexpr float kCarouselWindow = 180;
+
+/// The market has so much to knock down that each thing pays less.
+bool InMarket() {
+    return ActiveSceneName() == kMarketLevel;
+}
+
+}
+
+int LevelScore::Reward::Draw() const {
+    return Use<Random>().Int(least, most + 1);
+}
+
+void LevelScore::Describe(Type<LevelScore>& type) {
+    type.Field("skore", &LevelScore::skore).Field("scoreLabel", &LevelScore::scoreLabel);
+}
+
+void LevelScore::Set(int score) {
+    skore = score;
+    if (!scoreLabel) return;
+    scoreLabel->text = std::to_string(skore);
+    if (auto* meter = scoreLabel->Get<ScoreMeter>()) meter->Show(skore);
+}
+
+void LevelScore::Add(int points) {
+    Set(SaturatingAdd(skore, points));
+}
+
+void LevelScore::AddAndCelebrate(int points) {
+    if (auto* meter = scoreLabel ? scoreLabel->Get<ScoreMeter>() : nullptr) meter->Celebrate(points);
+    Add(points);
+}
+
+void kockaskript::DescribeScore(Type<kockaskript>& type) {
+    type.Group(&kockaskript::score)
+        .Method("odmena", &kockaskript::odmena)
+        .Method("odmenaTV", &kockaskript::odmenaTV)
+        .Method("odmenaVanoce", &kockaskript::odmenaVanoce)
+        .Method("odmenaBoostedPunch", &kockaskript::odmenaBoostedPunch)
+        .Method("PopBaloon", &kockaskript::PopBaloon);
+}
+
+void kockaskript::odmena(int boostBonus) {
+    score.AddAndCelebrate(SaturatingAdd(boostBonus, (InMarket() ? kMarketProp : kProp).Draw()));
+}
+
+void kockaskript::odmenaTV() {
+    score.AddAndCelebrate(kTelevision.Draw());
+}
+
+void kockaskript::odmenaVanoce() {
+    score.AddAndCelebrate(kCandleFire.Draw());
+}
+
+void kockaskript::odmenaBoostedPunch() {
+    score.AddAndCelebrate(kBoostedPunch.Draw());
+}
+
+void kockaskript::PopBaloon() {
+    score.Add(kBalloon.Draw());
+}
+
+void kockaskript::ScoreContact(Object& other) {
+    if (!other.HasTag("ObjectZem")) return;
+    if (AudioSource* sound = other.Get<AudioSource>()) {
+        sound->volume = 1;
+        sound->Play();
+    }
+    score.AddAndCelebrate((InMarket() ? kMarketTouched : kTouched).Draw());
+    other.SetTag(kUntagged);
+}
+
+bool kockaskript::ScoreTrigger(const Object& other) {
+    if (other.Name() == "kolotoc_karusol") {
+        if (score.konecS) return false;
+        score.Add(kCarousel.Draw());
+        After(kCarouselWindow, [this] { score.konecS = true; });
+    }
+    if (other.Name() == "Pisk1" || other.Name() == "Pisk2") score.Add(kSandpit.Draw());
+    return true;
+}
+
+}
