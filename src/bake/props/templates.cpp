@@ -68,7 +68,8 @@ Node PropTemplate(Sources& sources, const Prop& prop) {
         material = sources.Yaml("recipes/materials.yaml")[prop.material];
         links = Node::Map({{"$pieces", "templates/props/pieces/" + prop.name},
                            {"$breaks", "sounds/breaks/" + material["breaks"].Text()},
- {"$center", Tidy(prop.bounds.Center())}, {"$reach", Tidy(prop.bounds.Size() + 2 * kReach)}});
+                           {"$center", Tidy(prop.bounds.Center())},
+                           {"$reach", Tidy(prop.bounds.Size() + 2 * kReach)}});
         object.Set("template", Node::List({"templates/kinds/" + prop.kind, model}));
         object.Set("Body", Node::Map({{"mass", prop.mass}}));
         object.Set("AudioSource", Node::Map({{"takes", "sounds/impacts/" + prop.material}}));

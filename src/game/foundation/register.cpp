@@ -8,6 +8,8 @@
 #include "game/foundation/controls/screen_pad.h"
 #include "game/foundation/controls/touch_canvas_helper.h"
 #include "game/foundation/effects/effect_item_disabler.h"
+#include "game/foundation/effects/water_splash.h"
+#include "game/foundation/f10_level_win.h"
 #include "game/foundation/first_run.h"
 #include "game/foundation/game_config.h"
 #include "game/foundation/game_controller.h"
@@ -19,8 +21,6 @@
 #include "game/foundation/sounds/sounds_manager.h"
 #include "game/foundation/texts/localized_labels.h"
 #include "game/foundation/tween.h"
-#include "game/foundation/effects/water_splash.h"
-#include "game/foundation/f10_level_win.h"
 
 namespace game::inline foundation {
 

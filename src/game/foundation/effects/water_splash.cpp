@@ -2,8 +2,8 @@
 
 #include "engine/physics/collider.h"
 #include "engine/scene/type.h"
-#include "game/foundation/pool.h"
 #include "game/cat/velocity.h"
+#include "game/foundation/pool.h"
 
 namespace game::inline foundation {
 namespace {
