@@ -29,7 +29,7 @@ void Arranger::Arrange(const Node& thing) {
 void Arranger::PlaceByHand(const Node& thing) {
     if (!thing.Has("prop") && !thing.Has("name")) thing.Fail("expected a prop, a scatter, or the name of a marker");
     const Article* article = thing.Has("prop") ? &catalogue.Find(thing["prop"], thing.Optional("with")) : nullptr;
-    Placement placement{thing, article};
+    Placed placement{thing, article};
     placement.stand = thing.Has("on")     ? OnSupport(thing, article)
                       : thing.Has("wall") ? AgainstWall(thing, article)
                                           : OnFloor(thing, article);
@@ -73,7 +73,7 @@ Stand Arranger::OnSupport(const Node& thing, const Article* article) const {
     return {PointOn(support, top, offset), support.stand.turn};
 }
 
-void Arranger::Check(const Placement& placement) const {
+void Arranger::Check(const Placed& placement) const {
     const auto& [thing, article, stand] = placement;
     const bool hangs = thing.Has("wall") && article->HangsOnWall() && !thing.Has("out");
     if (thing.Get("up", 0.0f) != 0 && !hangs) thing.Fail("'{}' floats; stand it 'on' something", article->prop.name);
@@ -86,7 +86,7 @@ void Arranger::Check(const Placement& placement) const {
         const auto isInside = [&](Vec2 corner) { return space.Contains(Raised(corner, footprint.top)); };
         if (!std::ranges::all_of(footprint.corners, isInside))
             thing.Fail("'{}' sticks out of '{}'", article->prop.name, zone.name);
-        const Placement* other = article->bulk.empty() ? nullptr : InTheWay(footprint, -kForgiven);
+        const Placed* other = article->bulk.empty() ? nullptr : InTheWay(footprint, -kForgiven);
         if (other && other != &placements.back()) {
             thing.Fail("'{}' overlaps '{}' of line {}", article->prop.name, other->article->prop.name,
                        other->thing.Where().line);
@@ -162,13 +162,13 @@ float Arranger::FloorAt(Vec3 point) const {
     return height;
 }
 
-const Placement* Arranger::InTheWay(const Footprint& footprint, float gap) const {
+const Placed* Arranger::InTheWay(const Footprint& footprint, float gap) const {
     const auto found =
         std::ranges::find_if(taken, [&](const Taken& each) { return each.footprint.Touches(footprint, gap); });
     return found == taken.end() ? nullptr : &placements[found->placement];
 }
 
-void Arranger::Take(Placement placement) {
+void Arranger::Take(Placed placement) {
     if (const Article* article = placement.article) {
         if (!article->IsMat()) {
             for (const Bounds& box : article->bulk) taken.push_back({{box, placement.stand}, placements.size()});

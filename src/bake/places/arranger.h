@@ -7,7 +7,7 @@
 namespace bake::inline places {
 
 /// A thing of a plan, and where it has come to stand.
-struct Placement {
+struct Placed {
     Node thing;
     /// Null for a mere marker.
     const Article* article = nullptr;
@@ -22,7 +22,7 @@ public:
     /// Places one entry of the plan's `things`, after those before it. Throws a `ContentError` if it is at fault.
     void Arrange(const Node& thing);
 
-    std::vector<Placement> placements;
+    std::vector<Placed> placements;
 
 private:
     struct Taken {
@@ -34,7 +34,7 @@ private:
     Stand OnFloor(const Node& thing, const Article* article) const;
     Stand AgainstWall(const Node& thing, const Article* article) const;
     Stand OnSupport(const Node& thing, const Article* article) const;
-    void Check(const Placement& placement) const;
+    void Check(const Placed& placement) const;
 
     void Scatter(const Node& thing);
     std::optional<Stand> TrySpot(const Support& support, const Article& article, float spin, Random& random) const;
@@ -43,8 +43,8 @@ private:
     Support SupportOf(const Node& thing) const;
     /// The height of the floor or of the rugs on it.
     float FloorAt(Vec3 point) const;
-    const Placement* InTheWay(const Footprint& footprint, float gap) const;
-    void Take(Placement placement);
+    const Placed* InTheWay(const Footprint& footprint, float gap) const;
+    void Take(Placed placement);
 
     Zone& zone;
     Catalogue& catalogue;

@@ -14,7 +14,7 @@ constexpr std::string_view kPlanKeys[] = {"prop", "with",  "id",       "at",    
                                           "on",   "top",   "turn",     "scale",     "scatter", "count", "area",
                                           "spin", "light", "separate", "unchecked", "template"};
 
-bool IsMerged(const Placement& placement) {
+bool IsMerged(const Placed& placement) {
     const Prop& prop = placement.article->prop;
     const bool behaves = std::ranges::any_of(prop.parts, [](const PropPart& part) { return !part.object.IsNull(); });
     // Only by its name could anything reach a part to move it.
@@ -22,12 +22,12 @@ bool IsMerged(const Placement& placement) {
     return !placement.thing.Get("separate", prop.IsLoose() || behaves || hasPartsInUse);
 }
 
-void Merge(const Placement& placement, Zone& zone, Node& object) {
+void Merge(const Placed& placement, Zone& zone, Node& object) {
     std::vector<Solid> solids;
     for (const PropPart& part : placement.article->prop.parts) {
         for (Batch batch : part.batches) {
             batch.shape.Move(part.pivot).Transform(placement.stand.Matrix());
-            zone.fixtures.push_back({std::move(batch.material), std::move(batch.shape)});
+            zone.fixtures.push_back({std::move(batch.material), std::move(batch.shape), placement.article->IsMat()});
         }
         for (Solid solid : part.solids) {
             solid.center += part.pivot;
@@ -39,7 +39,7 @@ void Merge(const Placement& placement, Zone& zone, Node& object) {
 }
 
 /// What glows and stays put is a lamp.
-void AddLamp(const Placement& placement, Site& site) {
+void AddLamp(const Placed& placement, Site& site) {
     const Prop& prop = placement.article->prop;
     Bounds glow;
     for (const Batch& batch : prop.parts[0].batches) {
@@ -50,7 +50,7 @@ void AddLamp(const Placement& placement, Site& site) {
     if (strength > 0) site.lights.push_back({TransformPoint(placement.stand.Matrix(), center), kLamplight * strength});
 }
 
-void Install(const Placement& placement, Zone& zone, Site& site) {
+void Install(const Placed& placement, Zone& zone, Site& site) {
     const auto& [thing, article, stand] = placement;
     Node object = StandingObject(article ? article->prop.name : "", stand);
     const size_t bareSize = object.Size();
@@ -92,7 +92,7 @@ void Furnish(Sources& sources, const Node& plan, Site& site) {
                 faults.push_back(fault.what());
             }
         }
-        for (const Placement& placement : arranger.placements) Install(placement, zone, site);
+        for (const Placed& placement : arranger.placements) Install(placement, zone, site);
     }
     if (!faults.empty()) throw ContentError({}, fmt::to_string(fmt::join(faults, "\n")));
 }

@@ -18,7 +18,9 @@ bool IsCovered(Vec3 point, Vec3 normal, const Tracer& tracer) {
     if (touch && touch->isShell && !touch->fromInside) return true;
     const auto hit = tracer.Cast(point + normal * kLift, normal, kThickestThing);
     if (!hit) return false;
-    if (!hit->fromInside) return hit->distance < (hit->isShell ? kGapToShell : kGapToThing);
+    // A bevel leans towards the floor too, but is seen from the side.
+    const bool facesShell = hit->isShell && std::max({std::abs(normal.x), std::abs(normal.y), std::abs(normal.z)}) > 0.98f;
+    if (!hit->fromInside) return hit->distance < (facesShell ? kGapToShell : kGapToThing);
     // An open shape, such as a lampshade, has backs too; only a closed one has them on the sides as well.
     const Vec3 side = glm::normalize(glm::cross(normal, std::abs(normal.y) < 0.9f ? kUp : kRight));
     return std::ranges::all_of(

@@ -9,6 +9,9 @@ constexpr float kSlabCollider = 0.2f;
 /// How far into a room a doorway is kept clear.
 constexpr float kDoorstep = 0.5f;
 
+/// Walls run a little way into each other, or the sky would twinkle through their corner.
+constexpr Vec2 kCornerLap{0.01f, 0};
+
 constexpr Vec2 kSkirting[] = {{0.02f, 0}, {0.02f, 0.09f}, {0.013f, 0.112f}, {0, 0.12f}};
 constexpr Vec2 kDadoRail[] = {{0, -0.03f}, {0.02f, -0.018f}, {0.02f, 0.018f}, {0, 0.03f}};
 constexpr Vec2 kCornice[] = {{0, -0.1f}, {0.016f, -0.085f}, {0.03f, -0.035f}, {0.075f, 0}};
@@ -28,7 +31,7 @@ std::vector<Rect> HolesIn(const HousePlan& house, const RoomPlan& room, const Si
 void BuildWall(const HousePlan& house, const RoomPlan& room, const Side& side, Carpenter& carpenter) {
     const RoomStyle& style = room.style;
     const Plane plane = room.Wall(side);
-    const Rect whole = WallRect(room.Inside(), side);
+    const Rect inside = WallRect(room.Inside(), side), whole = Between(inside.min - kCornerLap, inside.Max() + kCornerLap);
     const std::vector<Rect> holes = HolesIn(house, room, side);
     const auto mould = [&](std::span<const Vec2> profile, float height) {
         Plane raised = plane;

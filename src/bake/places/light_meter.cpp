@@ -11,6 +11,9 @@ constexpr float kLift = 0.003f;
 /// A buried corner gets about the shade of the crease where its face comes out, so it bleeds neither light nor dark.
 constexpr float kBuriedOcclusion = 0.6f;
 
+/// Shade is deepened on what faces up, so that things rest on their shadows.
+constexpr float kFloorContrast = 1.3f;
+
 constexpr int kWindowRays = 16;
 constexpr int kLampRays = 8;
 /// Added to the distance squared, which keeps the light finite near its source.
@@ -47,7 +50,8 @@ Vec3 LightMeter::At(Vec3 point, Vec3 normal) const {
     const Vec3 towardsFill = Normalized(ambience.towardsSun * Vec3(-0.6f, 0.6f, -1));
     const float wrapped = 0.52f + 0.36f * glm::dot(normal, towardsFill);
     Vec3 light = Lerp(ambience.ground, ambience.sky, normal.y * 0.5f + 0.5f) + ambience.fill * wrapped;
-    light *= Lerp(ambience.shade, Vec3(1), Openness(from, normal));
+    const float contrast = 1 + kFloorContrast * std::max(normal.y, 0.0f);
+    light *= Lerp(ambience.shade, Vec3(1), std::pow(Openness(from, normal), contrast));
     for (const LightSource& source : lights) {
         light += source.facing == Vec3(0) ? FromLamp(source, from, normal) : FromWindow(source, from, normal);
     }
@@ -64,7 +68,7 @@ float LightMeter::Openness(Vec3 from, Vec3 normal) const {
         const float depth = hit->distance / kOcclusionReach;
         occlusion += (1 - depth * depth) * (hit->fromInside ? kBuriedOcclusion : 1);
     }
-    return 1 - occlusion / kOcclusionRays;
+    return Clamp01(1 - occlusion / kOcclusionRays);
 }
 
 Vec3 LightMeter::FromWindow(const LightSource& window, Vec3 from, Vec3 normal) const {

@@ -78,7 +78,7 @@ private:
         for (const float x : {0.13f, 0.55f}) {
             for (const Vec2& span : {Vec2(0.08f, 0.32f), Vec2(0.47f, 0.45f)}) {
                 const Rect panel{hole.min + hole.size * Vec2(x, span.x), hole.size * Vec2(0.32f, span.y)};
-                carpenter.Board(wall.Slab(panel, kFace - 0.02f, kFace + 0.018f), paint, 0.016f);
+                carpenter.Board(wall.Slab(panel, kFace + 0.004f, kFace + 0.02f), paint);
             }
         }
         const Finish brass{FindSurface(sources, "metal"), PaletteColor(sources, "mustard")};

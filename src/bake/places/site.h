@@ -11,7 +11,7 @@ namespace bake::inline places {
 struct Fixture {
     MaterialData material;
     Shape shape;
-    /// Floors, walls and ceilings. What is pressed against them is never seen.
+    /// Floors, rugs, walls and ceilings. What is pressed against them is never seen.
     bool isShell = false;
     /// One for each corner, once it is baked.
     std::vector<Vec3> light;

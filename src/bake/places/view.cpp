@@ -26,7 +26,7 @@ struct Ring {
 };
 
 constexpr Ring kBushes{26, {-1, 0.5f}, {0.7f, 1.2f}, 0.9f, 0};
-constexpr Ring kTrees{20, {2, 11}, {1.3f, 2.1f}, 1.1f, 1.1f};
+constexpr Ring kTrees{30, {0.5f, 8}, {1.3f, 2.1f}, 1.1f, 1.1f};
 constexpr Ring kHills{14, {32, 45}, {13, 20}, 0.4f, 0};
 
 class Gardener {
