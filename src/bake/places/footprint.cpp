@@ -5,6 +5,7 @@ namespace {
 
 /// What rests on a thing is not in it.
 constexpr float kResting = 0.012f;
+constexpr float kThinnest = 0.001f;
 
 /// Whether one of the first outline's edges has all of the second beyond it.
 bool HasEdgeBetween(const std::array<Vec2, 4>& outline, const std::array<Vec2, 4>& other, float gap) {
@@ -29,7 +30,7 @@ Footprint::Footprint(const Bounds& local, const Stand& stand)
 bool Footprint::Touches(const Footprint& other, float gap) const {
     const float shared = std::min(top, other.top) - std::max(bottom, other.bottom);
     const float thinner = std::min(top - bottom, other.top - other.bottom);
-    if (shared < std::min(kResting, thinner / 2)) return false;
+    if (shared < std::clamp(thinner / 2, kThinnest, kResting)) return false;
     return !HasEdgeBetween(corners, other.corners, gap) && !HasEdgeBetween(other.corners, corners, gap);
 }
 

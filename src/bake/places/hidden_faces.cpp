@@ -19,7 +19,8 @@ bool IsCovered(Vec3 point, Vec3 normal, const Tracer& tracer) {
     const auto hit = tracer.Cast(point + normal * kLift, normal, kThickestThing);
     if (!hit) return false;
     // A bevel leans towards the floor too, but is seen from the side.
-    const bool facesShell = hit->isShell && std::max({std::abs(normal.x), std::abs(normal.y), std::abs(normal.z)}) > 0.98f;
+    const bool facesShell =
+        hit->isShell && std::max({std::abs(normal.x), std::abs(normal.y), std::abs(normal.z)}) > 0.98f;
     if (!hit->fromInside) return hit->distance < (facesShell ? kGapToShell : kGapToThing);
     // An open shape, such as a lampshade, has backs too; only a closed one has them on the sides as well.
     const Vec3 side = glm::normalize(glm::cross(normal, std::abs(normal.y) < 0.9f ? kUp : kRight));

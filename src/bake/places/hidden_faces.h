@@ -4,7 +4,7 @@
 
 namespace bake::inline places {
 
-/// Removes the triangles that are inside something, or pressed against it: backs, undersides, the floor under a rug.
+/// Removes the triangles that are inside something, or pressed against it: backs and undersides.
 void DropHiddenFaces(Shape& shape, const Tracer& tracer);
 
 }

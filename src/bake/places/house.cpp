@@ -31,7 +31,8 @@ std::vector<Rect> HolesIn(const HousePlan& house, const RoomPlan& room, const Si
 void BuildWall(const HousePlan& house, const RoomPlan& room, const Side& side, Carpenter& carpenter) {
     const RoomStyle& style = room.style;
     const Plane plane = room.Wall(side);
-    const Rect inside = WallRect(room.Inside(), side), whole = Between(inside.min - kCornerLap, inside.Max() + kCornerLap);
+    const Rect inside = WallRect(room.Inside(), side),
+               whole = Between(inside.min - kCornerLap, inside.Max() + kCornerLap);
     const std::vector<Rect> holes = HolesIn(house, room, side);
     const auto mould = [&](std::span<const Vec2> profile, float height) {
         Plane raised = plane;

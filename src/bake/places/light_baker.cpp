@@ -17,7 +17,7 @@ struct Fineness {
 };
 
 /// Floors and walls fill the screen, and an even colour shows every flaw.
-constexpr Fineness kShellFineness{0.11f, 0.7f, 0.022f};
+constexpr Fineness kShellFineness{0.1f, 0.7f, 0.026f};
 constexpr Fineness kThingFineness{0.16f, 0.9f, 0.07f};
 constexpr int kMostRounds = 5;
 /// How far inside its faces a corner on their border is measured, so as not to be in the next wall or its skirting.
@@ -127,7 +127,7 @@ void BakeLight(Site& site, const Ambience& ambience) {
     const LightMeter meter(tracer, ambience, site.lights);
     for (Zone& zone : site.zones) {
         for (Fixture& fixture : zone.fixtures) {
-            if (fixture.IsSolid()) DropHiddenFaces(fixture.shape, tracer);
+            if (fixture.IsSolid() && !fixture.isShell) DropHiddenFaces(fixture.shape, tracer);
             FixtureLighter lighter(fixture, meter);
             for (int round = 0; round < kMostRounds && !fixture.Glows(); ++round) {
                 if (!lighter.Refine()) break;

@@ -13,6 +13,9 @@ constexpr float kBuriedOcclusion = 0.6f;
 
 /// Shade is deepened on what faces up, so that things rest on their shadows.
 constexpr float kFloorContrast = 1.3f;
+/// There, what is very near counts for more, which puts a dark spot round a chair's leg.
+constexpr float kContactReach = 0.2f;
+constexpr float kContactWeight = 1;
 
 constexpr int kWindowRays = 16;
 constexpr int kLampRays = 8;
@@ -46,7 +49,8 @@ LightMeter::LightMeter(const Tracer& tracer, const Ambience& ambience, std::vect
 }
 
 Vec3 LightMeter::At(Vec3 point, Vec3 normal) const {
-    const Vec3 from = point + normal * kLift;
+    // A little upwards too, or the foot of a skirting board would see under the floor as often as over it.
+    const Vec3 from = point + (normal + kUp / 3.0f) * kLift;
     const Vec3 towardsFill = Normalized(ambience.towardsSun * Vec3(-0.6f, 0.6f, -1));
     const float wrapped = 0.52f + 0.36f * glm::dot(normal, towardsFill);
     Vec3 light = Lerp(ambience.ground, ambience.sky, normal.y * 0.5f + 0.5f) + ambience.fill * wrapped;
@@ -66,7 +70,8 @@ float LightMeter::Openness(Vec3 from, Vec3 normal) const {
         const auto hit = tracer.Cast(from, frame * ray, kOcclusionReach);
         if (!hit) continue;
         const float depth = hit->distance / kOcclusionReach;
-        occlusion += (1 - depth * depth) * (hit->fromInside ? kBuriedOcclusion : 1);
+        const float contact = std::max(normal.y, 0.0f) * kContactWeight * InverseLerp(kContactReach, 0, hit->distance);
+        occlusion += hit->fromInside ? kBuriedOcclusion : 1 - depth * depth + contact;
     }
     return Clamp01(1 - occlusion / kOcclusionRays);
 }

@@ -72,7 +72,7 @@ private:
         constexpr float kFace = -0.05f;
         Finish paint = room.style.trim;
         paint.color = PaletteColor(sources, opening.node.Get("color", Node("teal")));
-        carpenter.Board(wall.Slab(hole, -kHalfWall, kFace), paint);
+        carpenter.Cover({wall.At({0, 0}, kFace), wall.u, wall.v, wall.normal}, hole, {}, paint);
         carpenter.Block("Door", wall.Slab(hole, -2 * kHalfWall, kFace));
         paint.color *= 1.18f;
         for (const float x : {0.13f, 0.55f}) {

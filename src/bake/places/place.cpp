@@ -20,7 +20,10 @@ Node MakeTemplate(const std::string& name, const Site& site, const Node& plan, c
     for (const Zone& zone : site.zones)
         children.Add(Node::Map({{"at", zone.name}, {"children", Node::List(zone.objects)}}));
     const Node view = Node::Map({{"mesh", "models/places/" + name + "_view#View"}, {"castsShadows", false}});
+    // The shadows of the outer walls keep the sun from seeping into the rooms' corners.
+    const Node walls = Node::Map({{"mesh", "models/places/" + name + "_view#Walls"}, {"static", true}});
     children.Add(Node::Map({{"at", kOutside}, {"MeshRenderer", view}}));
+    children.Add(Node::Map({{"name", "OuterWalls"}, {"MeshRenderer", walls}}));
     return Node::Map(
         {{"name", name}, {"template", "models/places/" + name}, {"Lighting", lighting}, {"children", children}});
 }

@@ -40,23 +40,30 @@ public:
 
         const Vec2 lawn[] = {{kHorizon, 0}, {kHorizon / 2, 0}, {garden, 0}, {0, 0}};
         shape.Append(Lathe(lawn, {.sides = 16}).Move(center).Paint(Tint("ground", "A6D67A")));
-        shape.Append(OuterWalls(house).Paint(Tint("walls", "peach")));
+        walls = OuterWalls(house).Paint(Tint("walls", "peach"));
         for (const Ring& ring : {kBushes, kTrees}) Plant(ring, Tint("leaves", "7CC265"));
         Plant(kHills, Tint("ground", "A6D67A"));
         Fence();
     }
 
-    Shape Lit(Vec3 towardsSun) const {
-        Shape lit = shape;
+    ModelData ToModel(Vec3 towardsSun) const {
+        return {.materials = {{.name = "view", .unlit = true}},
+                .meshes = {{"View", {Lit(shape, towardsSun)}}, {"Walls", {Lit(walls, towardsSun)}}},
+                .nodes = {{.name = "View", .mesh = 0}, {.name = "Walls", .mesh = 1}}};
+    }
+
+private:
+    SurfaceData Lit(Shape lit, Vec3 towardsSun) const {
         for (Corner& corner : lit.corners) {
             const float sun = Clamp01(0.35f + 0.65f * glm::dot(corner.normal, towardsSun));
             const float far = InverseLerp(garden, kHorizon * 1.3f, glm::distance(corner.position, center));
             corner.color = Lerp(corner.color * (kShadeLight + kSunlight * sun), kHaze, std::sqrt(far) * 0.7f);
         }
-        return lit;
+        SurfaceData surface = ToSurface(lit, 0);
+        surface.uvs.clear();
+        return surface;
     }
 
-private:
     Vec3 Tint(std::string_view key, const char* usual) const {
         return PaletteColor(sources, node.Get(key, Node(usual)));
     }
@@ -103,16 +110,13 @@ private:
     /// The radius of the garden.
     float garden;
     Shape shape;
+    Shape walls;
 };
 
 }
 
 ModelData BuildView(Sources& sources, const Node& node, const HousePlan& house, Vec3 towardsSun) {
-    SurfaceData surface = ToSurface(Gardener(sources, node, house).Lit(towardsSun), 0);
-    surface.uvs.clear();
-    return {.materials = {{.name = "view", .unlit = true}},
-            .meshes = {{.name = "View", .surfaces = {std::move(surface)}}},
-            .nodes = {{.name = "View", .mesh = 0}}};
+    return Gardener(sources, node, house).ToModel(towardsSun);
 }
 
 }
