@@ -72,14 +72,17 @@ private:
         constexpr float kFace = -0.05f;
         Finish paint = room.style.trim;
         paint.color = PaletteColor(sources, opening.node.Get("color", Node("teal")));
-        carpenter.Cover({wall.At({0, 0}, kFace), wall.u, wall.v, wall.normal}, hole, {}, paint);
         carpenter.Block("Door", wall.Slab(hole, -2 * kHalfWall, kFace));
-        paint.color *= 1.18f;
-        for (const float x : {0.13f, 0.55f}) {
+        std::vector<Rect> panels;
+        for (const float x : {0.15f, 0.55f}) {
             for (const Vec2& span : {Vec2(0.08f, 0.32f), Vec2(0.47f, 0.45f)}) {
-                const Rect panel{hole.min + hole.size * Vec2(x, span.x), hole.size * Vec2(0.32f, span.y)};
-                carpenter.Board(wall.Slab(panel, kFace + 0.004f, kFace + 0.02f), paint);
+                panels.push_back({hole.min + hole.size * Vec2(x, span.x), hole.size * Vec2(0.3f, span.y)});
             }
+        }
+        carpenter.Cover({wall.At({0, 0}, kFace), wall.u, wall.v, wall.normal}, hole, panels, paint);
+        paint.color *= 1.25f;
+        for (const Rect& panel : panels) {
+            carpenter.Board(wall.Slab(Grown(panel, Vec2(0.004f)), kFace - 0.03f, kFace + 0.016f), paint, 0.015f);
         }
         const Finish brass{FindSurface(sources, "metal"), PaletteColor(sources, "mustard")};
         carpenter.Fit(

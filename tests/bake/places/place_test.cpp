@@ -86,10 +86,10 @@ TEST_F(PlaceTest, ClutterRestsOnItsTopAndApart) {
     const auto cups = std::span(arranger.placements).subspan(1);
     ASSERT_EQ(cups.size(), 14);
     const Rect tableTop{{3.275f, 1.5f}, {0.6f, 1}};
-    for (const Placement& cup : cups) {
+    for (const Placed& cup : cups) {
         EXPECT_NEAR(cup.stand.position.y, 0.7f, 1e-4f);
         EXPECT_TRUE(tableTop.Contains(Flat(cup.stand.position)));
-        for (const Placement& other : cups.first(&cup - cups.data())) {
+        for (const Placed& other : cups.first(&cup - cups.data())) {
             EXPECT_GT(glm::distance(cup.stand.position, other.stand.position), 0.1f);
         }
     }
