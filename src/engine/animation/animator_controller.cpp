@@ -27,12 +27,15 @@ public:
     explicit Reader(const Node& root) : root(root) {}
 
     Controller Read() {
-        root.AllowOnly(
-            {"model", "floats", "ints", "bools", "triggers", "smoothing", "triggerLife", "states", "anyState"});
+        root.AllowOnly({"model", "floats", "ints", "bools", "triggers", "smoothing", "triggerLife", "blendRates",
+                        "states", "anyState"});
         result.smoothing = root.Get("smoothing", result.smoothing);
         result.triggerLife = root.Get("triggerLife", result.triggerLife);
         for (const auto& [section, kind] : kKinds) {
             for (const Node& parameter : root.Optional(section)) AddParameter(parameter, kind);
+        }
+        for (const Node& rate : root.Optional("blendRates").RequireMap()) {
+            result.parameters[Parameter(rate.Key(), rate)].blendRate = rate.As<float>();
         }
         const Node& states = root["states"].RequireMap();
         if (states.Size() == 0) states.Fail("a controller needs a state");

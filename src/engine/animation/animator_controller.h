@@ -15,6 +15,8 @@ struct AnimatorController {
         std::string name;
         Kind kind = Kind::Float;
         float initial = 0;
+        /// The most by which blends follow it in a second, so that they do not snap when it does.
+        float blendRate = kInfinity;
     };
 
     struct Condition {

@@ -21,6 +21,7 @@ bool StateInfo::IsName(std::string_view other) const {
 StateMachine::StateMachine(Asset<AnimatorController> source)
     : controller(std::move(source)), ages(controller->parameters.size()) {
     for (const Controller::Parameter& parameter : controller->parameters) values.push_back(parameter.initial);
+    blendValues = values;
     changes.push_back({current.state, true, Current()});
 }
 
@@ -82,7 +83,7 @@ void StateMachine::CollectLeaves(const Controller::Motion& motion, Leaf share) c
     }
     if (motion.children.empty()) return;
 
-    const float value = values[motion.parameter];
+    const float value = blendValues[motion.parameter];
     const auto above = std::ranges::upper_bound(motion.children, value, {}, &Controller::Motion::at);
     if (above == motion.children.begin()) return CollectLeaves(*above, share);
     const auto below = above - 1;
@@ -167,6 +168,13 @@ void StateMachine::Cut(float seconds) {
     cut = std::max(cut.value_or(0), seconds);
 }
 
+void StateMachine::FollowValues(float deltaTime) {
+    for (size_t i = 0; i < values.size(); ++i) {
+        const float rate = controller->parameters[i].blendRate;
+        blendValues[i] = rate == kInfinity ? values[i] : MoveTowards(blendValues[i], values[i], rate * deltaTime);
+    }
+}
+
 void StateMachine::DropStaleTriggers(float deltaTime) {
     for (size_t i = 0; i < values.size(); ++i) {
         if (controller->parameters[i].kind != Controller::Parameter::Kind::Trigger) continue;
@@ -176,6 +184,7 @@ void StateMachine::DropStaleTriggers(float deltaTime) {
 }
 
 void StateMachine::Advance(float deltaTime, Frame& frame) {
+    FollowValues(deltaTime);
     TakeTransition();
     DropStaleTriggers(deltaTime);
     fadeElapsed += deltaTime;

@@ -78,11 +78,14 @@ private:
     void Start(Playback playback, float fade);
     void FinishFade();
     void Cut(float seconds);
+    void FollowValues(float deltaTime);
     void DropStaleTriggers(float deltaTime);
     void Step(Playback& playback, float deltaTime, float weight, Frame& frame) const;
 
     Asset<AnimatorController> controller;
     std::vector<float> values;
+    /// The same as blends see them, which may trail behind.
+    std::vector<float> blendValues;
     /// The seconds since each parameter was set.
     std::vector<float> ages;
     std::optional<int> overriddenSlot;

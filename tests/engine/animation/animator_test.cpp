@@ -80,6 +80,15 @@ TEST_F(AnimationTest, ABlendKeepsItsClipsInStep) {
     EXPECT_NEAR(X(), (0.5f + 1.5f) / 2, 1e-3);
 }
 
+TEST_F(AnimationTest, ABlendFollowsItsParameterNoFasterThanItsRate) {
+    Control(
+        "{floats: [Low], blendRates: {Low: 2}, states: {Go: {blend: Low, motions: [{at: 0}, {at: 1, clip: sit}]}}}");
+    animator->SetFloat("Low", 1);
+    Play(0.25f);
+    EXPECT_EQ(animator->GetFloat("Low"), 1);
+    EXPECT_NEAR(X(), 5, 1e-3);
+}
+
 TEST_F(AnimationTest, ATriggerRunsAStateOnceAndTellsItsBehaviours) {
     Control(kPunching);
     Step();

@@ -94,7 +94,8 @@ void CatMovement::OnFrame() {
 void CatMovement::BlendOutOfLanding() {
     constexpr float kSlow = 1;
     if (!isInAir || !characterController->IsGrounded() || velocity->Get() >= kSlow) return;
-    if (water.isSwimming || IsInPunch || script->IsJumping() || animator->CurrentState().tag == "Grounded") return;
+    if (water.isSwimming || IsInPunch || script->IsJumping()) return;
+    if (animator->CurrentState().tag == "Grounded" || animator->NextState().tag == "Grounded") return;
     animator->CrossFade("Grounded", kCrossFadeToDefaultStateDuration / 2);
 }
 
