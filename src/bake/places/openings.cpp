@@ -73,6 +73,7 @@ private:
         Finish paint = room.style.trim;
         paint.color = PaletteColor(sources, opening.node.Get("color", Node("teal")));
         carpenter.Block("Door", wall.Slab(hole, -2 * kHalfWall, kFace));
+        carpenter.Board(wall.Slab(Grown(hole, Vec2(kProud, 0)), -2 * kHalfWall, kFace - 0.04f), paint, 0);
         std::vector<Rect> panels;
         for (const float x : {0.15f, 0.55f}) {
             for (const Vec2& span : {Vec2(0.08f, 0.32f), Vec2(0.47f, 0.45f)}) {
@@ -82,7 +83,7 @@ private:
         carpenter.Cover({wall.At({0, 0}, kFace), wall.u, wall.v, wall.normal}, hole, panels, paint);
         paint.color *= 1.25f;
         for (const Rect& panel : panels) {
-            carpenter.Board(wall.Slab(Grown(panel, Vec2(0.004f)), kFace - 0.03f, kFace + 0.016f), paint, 0.015f);
+            carpenter.Board(wall.Slab(Grown(panel, Vec2(0.01f)), kFace - 0.03f, kFace + 0.016f), paint, 0.015f);
         }
         const Finish brass{FindSurface(sources, "metal"), PaletteColor(sources, "mustard")};
         carpenter.Fit(
