@@ -18,12 +18,13 @@ constexpr float kGreatestLag = 0.3f;
 /// An anchor that goes further in a frame was put there.
 constexpr float kLeap = 1.5f;
 
-constexpr float kSwingTime = 0.16f;
-constexpr float kSwingStep = 4;
+constexpr float kEaseTime = 0.12f;
+constexpr float kDuckStep = 4;
 constexpr float kLowestPitch = -4;
-constexpr float kHighestPitch = 78;
-/// A swing that cannot give enough room must at least give this much more.
-constexpr float kWorthwhileGain = 0.1f;
+/// Looking straight down, the player would lose all sense of direction.
+constexpr float kHighestPitch = 70;
+constexpr float kNoRoom = 0.2f;
+constexpr float kRoomToTilt = 0.3f;
 
 Quat Aim(float yaw, float pitch) {
     return FromEuler({pitch, yaw, 0});
@@ -53,9 +54,9 @@ Boom::Pose Boom::Follow(Vec3 anchor, const Framing& framing, float deltaTime) {
     const bool snap = !std::exchange(settled, true) || glm::distance(anchor, lastAnchor) > kLeap;
     lastAnchor = anchor;
     if (snap) {
-        headroom = reach = {};
+        headroom = reach = liftRoom = {};
         level = anchor.y;
-        levelSpeed = swingSpeed = 0;
+        levelSpeed = 0;
     }
     level = SmoothDamp(level, anchor.y, levelSpeed, kLevelTime, deltaTime);
     level = std::clamp(level, anchor.y - kGreatestLag, anchor.y + kGreatestLag);
@@ -65,12 +66,26 @@ Boom::Pose Boom::Follow(Vec3 anchor, const Framing& framing, float deltaTime) {
     headroom.Update(FreeLength(base, kUp, framing.height + kGreatestLag), deltaTime);
     const Vec3 pivot = base + kUp * std::clamp(level + framing.height - base.y, 0.0f, headroom.value);
 
-    const float wantedSwing = RoomiestSwing(pivot, framing);
-    swing = snap ? wantedSwing : SmoothDamp(swing, wantedSwing, swingSpeed, kSwingTime, deltaTime);
-    const Quat aim = Aim(framing.yaw, std::min(framing.pitch + swing, kHighestPitch));
-    const Vec3 back = aim * -kForward;
+    const auto ease = [&](Eased& eased, float wanted) {
+        if (snap) eased = {wanted};
+        return eased.value = SmoothDamp(eased.value, wanted, eased.speed, kEaseTime, deltaTime);
+    };
+    const float pitch = framing.pitch - ease(duck, DuckForRoom(pivot, framing));
+    const Vec3 back = Aim(framing.yaw, pitch) * -kForward;
     reach.Update(FreeLength(pivot, back, framing.distance), deltaTime);
-    return {pivot + back * reach.value, aim, reach.value};
+    Vec3 arm = back * reach.value;
+
+    // Half of the rise comes at once, like the shortening that calls for it.
+    const float lacking = std::max(std::min(comfortableLength, framing.distance) - reach.value, 0.0f);
+    const float rise = std::max(ease(lift, lacking), lacking / 2);
+    liftRoom.Update(
+        std::min(FreeLength(pivot, kUp, comfortableLength), FreeLength(pivot + arm, kUp, comfortableLength)),
+        deltaTime);
+    arm.y += std::min(rise, liftRoom.value);
+    // It tilts to keep the subject in view, but with no room for that it looks out from where the subject is.
+    const float down = std::min(glm::degrees(std::asin(Normalized(arm).y)), kHighestPitch);
+    const float room = InverseLerp(kNoRoom, kRoomToTilt, glm::length(arm));
+    return {pivot + arm, Aim(framing.yaw, Lerp(pitch, down, room)), glm::length(arm)};
 }
 
 float Boom::FreeLength(Vec3 from, Vec3 direction, float wanted) const {
@@ -84,29 +99,12 @@ float Boom::FreeLength(Vec3 from, Vec3 direction, float wanted) const {
     return hit ? std::max(hit->distance - kSame, 0.0f) : wanted;
 }
 
-float Boom::RoomiestSwing(Vec3 pivot, const Framing& framing) const {
+float Boom::DuckForRoom(Vec3 pivot, const Framing& framing) const {
     const float enough = std::min(comfortableLength, framing.distance);
-    const auto room = [&](float change) {
-        return FreeLength(pivot, Aim(framing.yaw, framing.pitch + change) * -kForward, enough);
-    };
-    const float straight = room(0);
-    if (straight >= enough) return 0;
-
-    float best = 0;
-    float bestRoom = straight + kWorthwhileGain;
-    for (float amount = kSwingStep; amount < kHighestPitch - kLowestPitch; amount += kSwingStep) {
-        for (const float change : {amount, -amount}) {
-            const float pitch = framing.pitch + change;
-            if (change > 0 ? pitch > kHighestPitch : pitch < kLowestPitch) continue;
-            const float found = room(change);
-            if (found >= enough) return change;
-            if (found > bestRoom) {
-                best = change;
-                bestRoom = found + kSame;
-            }
-        }
+    for (float pitch = framing.pitch; pitch >= kLowestPitch; pitch -= kDuckStep) {
+        if (FreeLength(pivot, Aim(framing.yaw, pitch) * -kForward, enough) >= enough) return framing.pitch - pitch;
     }
-    return best;
+    return 0;
 }
 
 }

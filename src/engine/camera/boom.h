@@ -6,7 +6,7 @@
 namespace engine::inline camera {
 
 /// The arm between an anchor and its camera. It shortens at once when something is in the way and grows back slowly,
-/// and where it would get too short it swings over the subject, or ducks under the furniture with it.
+/// and where it would get too short it rises over the subject, or ducks under the furniture with it.
 class Boom {
 public:
     struct Pose {
@@ -31,9 +31,14 @@ private:
         float wait = 0;
     };
 
+    struct Eased {
+        float value = 0;
+        float speed = 0;
+    };
+
     float FreeLength(Vec3 from, Vec3 direction, float wanted) const;
-    /// The change of pitch nearest to none that gives the arm room.
-    float RoomiestSwing(Vec3 pivot, const Framing& framing) const;
+    /// How many degrees lower the arm would have room; none if it has, or if no angle helps.
+    float DuckForRoom(Vec3 pivot, const Framing& framing) const;
 
     LayerMask obstacles;
     /// Of the ball kept free round the camera; it must hold the near plane.
@@ -46,11 +51,12 @@ private:
 
     Clearance headroom;
     Clearance reach;
+    Clearance liftRoom;
     Vec3 lastAnchor{0};
     float level = 0;
     float levelSpeed = 0;
-    float swing = 0;
-    float swingSpeed = 0;
+    Eased duck;
+    Eased lift;
     bool settled = false;
 };
 

@@ -12,6 +12,7 @@
 #include "game/cat/hud/sprinkle.h"
 #include "game/cat/hud/victory_stars.h"
 #include "game/cat/kockaskript.h"
+#include "game/cat/nose_guard.h"
 #include "game/cat/punch.h"
 #include "game/cat/stamina.h"
 #include "game/cat/velocity.h"
@@ -25,6 +26,7 @@ void RegisterCat(World&) {
         .Add<Stamina>("Stamina")
         .Add<Punch>("Punch")
         .Add<Punched>("Punched")
+        .Add<NoseGuard>("NoseGuard")
         .Add<Velocity>("Velocity")
         .Add<ChargeMeter>("ChargeMeter")
         .Add<ScoreMeter>("ScoreMeter")

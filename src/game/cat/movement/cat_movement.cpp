@@ -88,6 +88,8 @@ void CatMovement::OnFrame() {
         UpdateState();
         if (!water.isInWater && !water.isSkating) ScheduleIdle();
     }
+    // Left waiting round a corner, the anchor could only catch up through it.
+    if (idle.isAIMove && cameraAnchor->Target() != avatar && IsOutOfSight()) idle.cameraToPlayer = true;
     if (idle.cameraToPlayer) CatchUpCamera();
 }
 

@@ -208,6 +208,8 @@ private:
     Vec2 WanderInput();
     void AIStopMove();
     void AIStopIdle(bool immediately);
+    /// Whether something has come between the waiting camera anchor and the cat.
+    bool IsOutOfSight() const;
     void CatchUpCamera();
     void PinCameraToCat();
 

@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/character_controller.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/instantiate.h"
 #include "game/cat/camera/camera_anchor.h"
 #include "game/cat/kockaskript.h"
@@ -73,7 +74,7 @@ Vec2 CatMovement::WanderInput() {
 
 void CatMovement::AIStopMove() {
     idle.isAIMove = false;
-    idle.cameraToPlayer = true;
+    idle.cameraToPlayer = cameraAnchor->Target() != avatar;
     // A wander that ends in the water or in the air ends the idling too.
     idle.isAIIdle = CanIdle() && !water.isInWater;
     if (idle.isAIIdle) animator->CrossFade("Grounded", kCrossFadeToDefaultStateDuration);
@@ -86,6 +87,13 @@ void CatMovement::AIStopIdle(bool immediately) {
     if (std::exchange(idle.isAIMove, false)) return;
     if (!idle.lastTrigger.empty()) animator->ResetTrigger(idle.lastTrigger);
     animator->CrossFade("Grounded", immediately ? 0 : kCrossFadeToDefaultStateDuration);
+}
+
+bool CatMovement::IsOutOfSight() const {
+    const float radius = characterController->radius;
+    const Vec3 way = avatar->Position() - idle.tempAnchor->Position();
+    const Vec3 from = idle.tempAnchor->Position() + kUp * radius;
+    return Use<Physics>().SphereCast(from, radius * 0.9f, way, glm::length(way), {.ignore = avatar}).has_value();
 }
 
 void CatMovement::CatchUpCamera() {
