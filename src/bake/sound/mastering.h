@@ -6,7 +6,7 @@ namespace bake::inline sound {
 
 /// How loud the loudest moment of an effect is, unless its recipe says otherwise, and how loud music is on average.
 inline constexpr float kEffectLoudness = -17;
-inline constexpr float kMusicLoudness = -26;
+inline constexpr float kMusicLoudness = -24;
 
 /// The loudness of the loudest tenth of a second, in decibels below full scale, with deep bass counting for less.
 float PeakLoudness(const Wave& wave);

@@ -25,6 +25,20 @@ void Advance(Voice& voice, float deltaTime) {
     voice.time = std::fmod(voice.time, duration);
 }
 
+/// Things that crash together share the loudness of one, so that the limiter need not squeeze the music with them.
+void ShareLoudness(std::span<const std::shared_ptr<Voice>> voices) {
+    constexpr float kCrashSeconds = 0.3f;
+    float power = 0;
+    for (const auto& voice : voices) {
+        const float freshness = std::exp(static_cast<float>(-voice->time) / kCrashSeconds);
+        if (voice->spatial && !voice->loop) power += voice->gain * voice->gain * freshness;
+    }
+    if (power <= 1) return;
+    for (const auto& voice : voices) {
+        if (voice->spatial && !voice->loop) voice->gain /= std::sqrt(power);
+    }
+}
+
 }
 
 void Recording::SaveWav(const std::filesystem::path& file) const {
@@ -143,6 +157,7 @@ void Audio::Mix(float deltaTime) {
     std::ranges::stable_sort(heard, std::greater(),
                              [](const auto& voice) { return std::pair(!voice->spatial, voice->gain); });
     heard.resize(std::min(heard.size(), kMostHeard));
+    ShareLoudness(heard);
     mixer->Follow(heard, deltaTime);
 }
 

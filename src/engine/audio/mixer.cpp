@@ -7,7 +7,7 @@ namespace engine::inline audio {
 namespace {
 
 /// The limiter holds peaks to about full scale; a little less for every sound makes it seldom needed.
-constexpr float kMasterGain = 0.9f;
+constexpr float kMasterGain = 0.85f;
 
 }
 
