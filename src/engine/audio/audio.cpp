@@ -26,17 +26,19 @@ void Advance(Voice& voice, float deltaTime) {
 }
 
 /// Things that crash together share the loudness of one, so that the limiter need not squeeze the music with them.
-void ShareLoudness(std::span<const std::shared_ptr<Voice>> voices) {
+void ShareLoudness(std::vector<std::shared_ptr<Voice>> voices) {
     constexpr float kCrashSeconds = 0.3f;
+    std::erase_if(voices, [](const auto& voice) { return !voice->spatial || voice->loop; });
     float power = 0;
     for (const auto& voice : voices) {
-        const float freshness = std::exp(static_cast<float>(-voice->time) / kCrashSeconds);
-        if (voice->spatial && !voice->loop) power += voice->gain * voice->gain * freshness;
+        // Copies of one take that run in step add up far more than different sounds do.
+        float inStep = 0;
+        for (const auto& other : voices) {
+            if (other->sound == voice->sound && other->time == voice->time) inStep += other->gain;
+        }
+        power += voice->gain * inStep * std::exp(static_cast<float>(-voice->time) / kCrashSeconds);
     }
-    if (power <= 1) return;
-    for (const auto& voice : voices) {
-        if (voice->spatial && !voice->loop) voice->gain /= std::sqrt(power);
-    }
+    for (const auto& voice : voices) voice->gain /= std::sqrt(std::max(1.0f, power));
 }
 
 }

@@ -124,7 +124,7 @@ TEST_F(AudioTest, AHundredCrashesAtOnceDoNotClip) {
     for (int i = 0; i < 100; ++i) audio.PlayAt(audio.Draw("sounds/breaks/glass"), {i % 5 - 2, 0, 1});
     const auto mix = Listen(1);
     for (const Side side : {kLeftEar, kRightEar}) {
-        EXPECT_THAT(Peak(mix, side), testing::AllOf(testing::Gt(0.5f), testing::Le(1.0f)));
+        EXPECT_THAT(Peak(mix, side), testing::AllOf(testing::Gt(0.3f), testing::Lt(1.0f)));
     }
 }
 
