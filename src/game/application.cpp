@@ -4,9 +4,11 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/register.h"
 #include "engine/camera/register.h"
+#include "engine/input/input.h"
 #include "engine/input/register.h"
 #include "engine/physics/register.h"
 #include "engine/render/register.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/register.h"
 #include "game/cat/avatar/register.h"
@@ -22,7 +24,7 @@ namespace game {
 namespace {
 
 /// Systems take their turns in a frame's stages in this order.
-void AddEngine(World& world, const Launch& launch, [[maybe_unused]] Display& display) {
+void AddEngine(World& world, const Launch& launch, std::unique_ptr<Display> window) {
     RegisterInput(world);
     RegisterPhysics(world);
     RegisterAnimation(world);
@@ -30,6 +32,7 @@ void AddEngine(World& world, const Launch& launch, [[maybe_unused]] Display& dis
     RegisterAudio(world);
     world.Add<Audio>(launch.audible ? Audio::Output::Speakers : Audio::Output::None);
     RegisterRender(world);
+    window ? Use<Renderer>().SetDisplay(std::move(window)) : Use<Renderer>().SetOffscreenSize(launch.screen);
     RegisterUi(world);
 }
 
@@ -49,14 +52,15 @@ void AddGame(World& world) {
 
 }
 
-Application::Application(const Launch& launch, Display& display)
+Application::Application(const Launch& launch, std::unique_ptr<Display> window)
     : world({.extraAssets = launch.extraAssets,
              .settings = launch.device.dataFolder / "settings.yaml",
              .variant = launch.variant,
              .seed = launch.seed}) {
-    AddEngine(world, launch, display);
+    AddEngine(world, launch, std::move(window));
     AddServices(world, launch);
     AddGame(world);
+    pausing = Use<Input>().appPaused.Connect([this](bool paused) { SetPaused(paused); });
 
     Scenes& scenes = Use<Scenes>();
     scenes.Load(scenes.NameAt(0));

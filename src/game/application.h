@@ -1,12 +1,10 @@
 #pragma once
 
+#include "engine/core/signal.h"
+#include "engine/render/display.h"
 #include "engine/scene/world.h"
 #include "game/prelude.h"
 #include "services/device/device.h"
-
-namespace engine::inline render {
-class Display;
-}
 
 namespace game {
 
@@ -17,6 +15,8 @@ struct Launch {
     uint64_t seed = 0;
     /// Whether sound goes to the sound card.
     bool audible = false;
+    /// The size of the picture, when there is no window.
+    Int2 screen{1280, 720};
     /// Searched ahead of the game's own assets.
     std::vector<std::filesystem::path> extraAssets;
 };
@@ -24,16 +24,17 @@ struct Launch {
 /// The whole game put together, with the boot scene loaded. Whoever owns it gives it input and runs its frames.
 class Application {
 public:
-    /// `display` must outlive it.
-    Application(const Launch& launch, Display& display);
+    explicit Application(const Launch& launch, std::unique_ptr<Display> window = nullptr);
     ~Application();
 
-    /// The system sent the game to the background, or brought it back.
-    void SetPaused(bool paused);
+    /// Whether the system has sent the game to the background.
     bool IsPaused() const { return isPaused; }
 
 private:
+    void SetPaused(bool paused);
+
     World world;
+    Connection pausing;
     bool isPaused = false;
 };
 

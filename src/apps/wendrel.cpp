@@ -1,0 +1,5 @@
+#include "game/window_loop.h"
+
+int main() {
+    return game::PlayInWindow("Wendrel", "dog");
+}
