@@ -33,12 +33,13 @@ void PaintTextures(Workshop& workshop, const std::string& folder, const std::str
 
 }
 
-ModelData BakeCreature(Sources& sources, const std::string& folder) {
+ModelData BakeCreature(Sources& sources, const std::string& folder, std::string_view clips) {
     const Node& body = sources.Yaml(folder + "/body.yaml");
     const Anatomy anatomy = BuildAnatomy(body);
     ModelData model = AssembleModel(anatomy, body);
     Choreographer choreographer(anatomy.skeleton);
-    for (const Node* recipe : WithIncludes(sources, sources.Yaml(folder + "/clips.yaml"))) choreographer.Learn(*recipe);
+    const Node& repertoire = sources.Yaml(fmt::format("{}/{}.yaml", folder, clips));
+    for (const Node* recipe : WithIncludes(sources, repertoire)) choreographer.Learn(*recipe);
     model.clips = choreographer.BakeClips();
     return model;
 }
@@ -51,6 +52,13 @@ std::vector<Job> PlanCreatures(Sources& sources) {
             const std::string name = "creatures/" + folder.filename().string();
             jobs.push_back({name, {"creatures"}, [=](Workshop& workshop) {
                                 workshop.WriteModel("models/" + name, BakeCreature(workshop, folder));
+                            }});
+        } else if (folder.filename() == "repertoires") {
+            const std::filesystem::path creature = folder.parent_path();
+            const std::string name = fmt::format("creatures/{}_{}", creature.filename().string(), path.stem().string());
+            const std::string clips = "repertoires/" + path.stem().string();
+            jobs.push_back({name, {"creatures"}, [=](Workshop& workshop) {
+                                workshop.WriteModel("models/" + name, BakeCreature(workshop, creature, clips));
                             }});
         } else if (folder.filename() == "paint") {
             const std::filesystem::path creature = folder.parent_path();
