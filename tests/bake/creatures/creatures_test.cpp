@@ -160,5 +160,20 @@ TEST(Creatures, ThePetsPawsKeepPaceWithTheFloorAndTheirClipsJoinUp) {
     }
 }
 
+TEST(Creatures, NoDanceSinksAPawIntoTheFloor) {
+    constexpr float kStep = 0.05f, kLowestAnkle = 0.012f;
+    SourceTree sources(ShareFolder() / "assets");
+    const ModelData model = BakeCreature(sources, "recipes/creatures/cat", "repertoires/dances");
+    ASSERT_FALSE(model.clips.empty());
+    for (const ClipData& clip : model.clips) {
+        float lowest = kInfinity;
+        for (float time = 0; time < LengthOf(clip); time += kStep) {
+            auto places = Play(model, clip, time);
+            for (const char* paw : {"hand_l", "hand_r", "foot_l", "foot_r"}) lowest = std::min(lowest, places[paw].y);
+        }
+        EXPECT_GT(lowest, kLowestAnkle) << clip.name;
+    }
+}
+
 }
 }

@@ -78,8 +78,18 @@ std::string Localized(int id, int value) {
 }
 
 void CheckTexts() {
+    const TextTable english = ReadTable(kLanguages.front().code).value_or(TextTable());
+    const auto takesValue = [](std::string_view text) { return text.find("{0}") != text.npos; };
     for (const Language& language : kLanguages) {
-        if (!ReadTable(language.code)) LogError("There are no texts for the language '{}'.", language.code);
+        const std::optional<TextTable> table = ReadTable(language.code);
+        if (!table) {
+            LogError("There are no texts for the language '{}'.", language.code);
+            continue;
+        }
+        for (const auto& [id, original] : english.Entries()) {
+            if (const std::string& text = table->Find(id); !text.empty() && takesValue(text) != takesValue(original))
+                LogError("Text {} in '{}' and its English differ in their placeholder.", id, language.code);
+        }
     }
 }
 
