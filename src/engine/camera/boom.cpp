@@ -11,6 +11,9 @@ constexpr float kRecoveryDelay = 0.25f;
 constexpr float kRecoveryRate = 3;
 /// Clearances this near count as unchanged.
 constexpr float kSame = 0.01f;
+/// Nearer than this the subject fills the view, so the camera backs out at this speed without waiting.
+constexpr float kCramped = 0.45f;
+constexpr float kEscapeSpeed = 2.5f;
 
 /// The camera trails the anchor's height, which softens jumps and stairs.
 constexpr float kLevelTime = 0.11f;
@@ -44,6 +47,8 @@ void Boom::Clearance::Update(float free, float deltaTime) {
     wait = free < value + kSame ? kRecoveryDelay : wait - deltaTime;
     if (free < value) {
         value = free;
+    } else if (value < kCramped) {
+        value = MoveTowards(value, free, kEscapeSpeed * deltaTime);
     } else if (wait <= 0) {
         // It gathers speed over as long again as it waited.
         value = Lerp(value, free, kRecoveryRate * deltaTime * Clamp01(-wait / kRecoveryDelay));
@@ -70,7 +75,11 @@ Boom::Pose Boom::Follow(Vec3 anchor, const Framing& framing, float deltaTime) {
         if (snap) eased = {wanted};
         return eased.value = SmoothDamp(eased.value, wanted, eased.speed, kEaseTime, deltaTime);
     };
-    const float pitch = framing.pitch - ease(duck, DuckForRoom(pivot, framing));
+    // Under a low ceiling the arm has no length at all until it has ducked, so that cannot wait for easing.
+    const float duckWanted = DuckForRoom(pivot, framing);
+    const Vec3 eased = Aim(framing.yaw, framing.pitch - ease(duck, duckWanted)) * -kForward;
+    if (duckWanted > duck.value && FreeLength(pivot, eased, kCramped) < kCramped) duck = {duckWanted};
+    const float pitch = framing.pitch - duck.value;
     const Vec3 back = Aim(framing.yaw, pitch) * -kForward;
     reach.Update(FreeLength(pivot, back, framing.distance), deltaTime);
     Vec3 arm = back * reach.value;

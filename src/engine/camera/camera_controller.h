@@ -45,7 +45,7 @@ private:
     Boom boom;
     /// The subject's layer, which is not drawn while the camera is forced so near that it would be inside it.
     Layer subjectLayer;
-    float subjectRadius = 0.25f;
+    float subjectRadius = 0.3f;
 
     Ref<TransitionMotor> transition;
     /// How the framing differed from its motor's as the transition began.

@@ -295,6 +295,16 @@ TEST_F(CatTest, TheCameraIsSteadyUnderATableAndClimbsOverTheCatAtAWall) {
     EXPECT_NEAR(At().z - rig->Position().z, 1.2f, 0.02f);
 }
 
+TEST_F(CatTest, TheCameraKeepsItsDistanceWhenTheCatBumpsItsHead) {
+    StartAt(kTable + 0.35f);
+    Hold(Key::W);
+    ASSERT_TRUE(driver->PlayUntil([&] { return Use<Physics>().Raycast(At() + kUp * 0.25f, kUp, 1, {.ignore = mover}).has_value(); }, 6));
+    driver->Step(10);
+    Hold(Key::W, false);
+    driver->Press(Key::Space, 20);
+    EXPECT_FALSE(driver->PlayUntil([&] { return glm::distance(rig->Position(), At()) < 0.5f; }, 1));
+}
+
 TEST_F(CatTest, EveryWeightOfCatAndDogPlays) {
     for (const char* variant : {"cat", "dog"}) {
         Restart({.variant = variant});
@@ -319,7 +329,8 @@ TEST_F(CatTest, TenMinutesOfRandomInputLeaveItAndItsCameraInsideTheHouse) {
                        }};
     Random random(3);
     Bounds visited;
-    for (int frame = 0; frame < 10 * 60 * 60; ++frame) {
+    constexpr int kFrames = 10 * 60 * 60;
+    for (int frame = 0; frame < kFrames; ++frame) {
         if (random.Chance(0.06f)) {
             const Key key = random.Pick(keys);
             Hold(key, random.Chance(key == Key::W ? 0.85f : 0.35f));
