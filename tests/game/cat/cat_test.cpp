@@ -298,7 +298,8 @@ TEST_F(CatTest, TheCameraIsSteadyUnderATableAndClimbsOverTheCatAtAWall) {
 TEST_F(CatTest, TheCameraKeepsItsDistanceWhenTheCatBumpsItsHead) {
     StartAt(kTable + 0.35f);
     Hold(Key::W);
-    ASSERT_TRUE(driver->PlayUntil([&] { return Use<Physics>().Raycast(At() + kUp * 0.25f, kUp, 1, {.ignore = mover}).has_value(); }, 6));
+    ASSERT_TRUE(driver->PlayUntil(
+        [&] { return Use<Physics>().Raycast(At() + kUp * 0.25f, kUp, 1, {.ignore = mover}).has_value(); }, 6));
     driver->Step(10);
     Hold(Key::W, false);
     driver->Press(Key::Space, 20);
