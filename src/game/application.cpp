@@ -16,6 +16,7 @@
 #include "game/cat/standalone/register.h"
 #include "game/foundation/f10_level_win.h"
 #include "game/foundation/register.h"
+#include "game/menu/register.h"
 #include "game/world/breakables/register.h"
 #include "game/world/display/register.h"
 #include "services/store/store.h"
@@ -45,6 +46,7 @@ void AddGame(World& world) {
     RegisterFoundation(world);
     RegisterAvatar(world);
     RegisterCat(world);
+    RegisterMenu(world);
     RegisterStandaloneMovers(world);
     RegisterBreakables(world);
     RegisterDisplayComponents(world);

@@ -15,7 +15,7 @@ namespace engine::inline scene {
 namespace {
 
 std::vector<std::filesystem::path> AssetRoots(std::vector<std::filesystem::path> roots) {
-    for (const char* folder : {"assets", "baked"}) roots.push_back(weakly_canonical(ShareFolder() / folder));
+    for (const char* folder : {"assets", "baked", "photos"}) roots.push_back(weakly_canonical(ShareFolder() / folder));
     return roots;
 }
 

@@ -16,7 +16,8 @@ void Button::Describe(Type<Button>& type) {
 
 void Button::Click() {
     Use<Ui>().PlaySound(sound);
-    click.Invoke();
+    // A method that takes an argument, and is given none by the data, learns which button it was.
+    click.Invoke(Ref(Owner()));
     clicked.Raise();
 }
 

@@ -1,5 +1,6 @@
 #include "game/cat/avatar/typhry.h"
 
+#include "engine/animation/animator.h"
 #include "engine/render/lighting.h"
 #include "engine/scene/find.h"
 #include "engine/scene/instantiate.h"
@@ -44,6 +45,8 @@ void typhry::CreatePlayer(const Object& avatar) {
     GameController::Instance()->player = player.GetInChildren<kockaskript>(Include::Inactive);
 
     const Ref references = player.Get<PlayerReferencesHelper>();
+    // The original may have been sitting in the menu.
+    references->GetMain()->Get<Animator>()->SetController(PlayerSetupSP::Instance->GetMainAnimator());
     if (const Ref<Object> uiRoot = references->GetUiRoot()) {
         uiRoot->SetParent(nullptr, Keep::Local);
         uiRoot->SetActive(true);

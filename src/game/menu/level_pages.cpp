@@ -1,0 +1,87 @@
+#include "game/menu/level_pages.h"
+
+#include "engine/scene/assets.h"
+#include "engine/scene/instantiate.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/type.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/paint/sprite.h"
+#include "engine/ui/widget.h"
+#include "game/foundation/scene_names.h"
+#include "game/foundation/texts/localized_labels.h"
+#include "game/menu/level_card.h"
+#include "game/menu/main_menu.h"
+
+namespace game::inline menu {
+namespace {
+
+/// The names of the levels follow it in the order of play.
+constexpr int kFirstLevelNameText = 1101;
+/// These have buttons of their own.
+constexpr std::array kOffTheMap{kDanceScene, kHolidayLevel, kCoinShopScene};
+
+std::vector<std::string> LevelsOfTheBuild() {
+    const Scenes& scenes = Use<Scenes>();
+    std::vector<std::string> levels;
+    for (int index = 0; index < scenes.BuildCount(); ++index) {
+        const std::string name = scenes.NameAt(index);
+        if (IsLevelScene(name) && std::ranges::count(kOffTheMap, name) == 0) levels.push_back(name);
+    }
+    return levels;
+}
+
+template <class T>
+T& PartOf(Object& card, std::string_view name) {
+    const Object& part = *Ref(card.Find(name));
+    return *Ref(part.Get<T>());
+}
+
+void Inscribe(Object& face, const std::string& level, int index) {
+    PartOf<Label>(face, "Number").text = std::to_string(index + 1);
+    auto& name = PartOf<LocalizedText>(face, "Name");
+    name.textId = {kFirstLevelNameText + index};
+    name.OnLanguageChange();
+    const std::string picture = "postcards/" + level;
+    if (Use<Assets>().Has<Sprite>(picture)) PartOf<Image>(face, "Picture").sprite = picture;
+}
+
+}
+
+void LevelPages::Describe(Type<LevelPages>& type) {
+    type.Field("page", &LevelPages::pageTemplate)
+        .Field("card", &LevelPages::cardTemplate)
+        .Field("cardsToAPage", &LevelPages::cardsToAPage)
+        .Field("fewLevels", &LevelPages::fewLevels)
+        .Field("largeCardSize", &LevelPages::largeCardSize)
+        .Field("pager", &LevelPages::pager);
+}
+
+void LevelPages::OnCreate() {
+    const std::vector<std::string> levels = LevelsOfTheBuild();
+    const int count = static_cast<int>(levels.size());
+    for (int first = 0; first < count; first += cardsToAPage) {
+        Object& page = *Ref(Instantiate(pageTemplate, {&Owner()}));
+        Ref(Owner().GetInParents<mainmenu>())->AddMapPage(page);
+        int& columns = page.Get<Layout>()->columns;
+        columns = std::min(columns, count - first);
+        for (int index = first; index < std::min(first + cardsToAPage, count); ++index) {
+            Object& card = AddCard(page, levels, index);
+            if (count <= fewLevels) card.Get<Widget>()->size = largeCardSize;
+        }
+    }
+    pager->SetActive(count > cardsToAPage);
+}
+
+Object& LevelPages::AddCard(Object& page, std::span<const std::string> levels, int index) const {
+    Object& card = *Ref(Instantiate(cardTemplate, {&page}));
+    for (Object* face : card.Children()) Inscribe(*face, levels[index], index);
+
+    LevelLock& lock = PartOf<LevelLock>(card, "Start");
+    if (index > 0) lock.levelRequired = levels[index - 1];
+    lock.Owner().SetName(levels[index]);
+    return card;
+}
+
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "game/prelude.h"
+
+namespace game::inline menu {
+
+/// Fills the map with a card for each level of the build, in order. Each is locked by the one before it.
+class LevelPages : public Component {
+public:
+    static void Describe(Type<LevelPages>& type);
+
+private:
+    void OnCreate() override;
+    Object& AddCard(Object& page, std::span<const std::string> levels, int index) const;
+
+    Asset<Template> pageTemplate;
+    Asset<Template> cardTemplate;
+    int cardsToAPage = 6;
+    /// A map with no more levels than this gives them larger cards.
+    int fewLevels = 2;
+    Vec2 largeCardSize{0};
+    /// Turns the pages, and is hidden if there is only one.
+    Ref<Object> pager;
+};
+
+}

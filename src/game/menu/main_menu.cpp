@@ -1,0 +1,88 @@
+#include "game/menu/main_menu.h"
+
+#include "engine/input/input.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/type.h"
+#include "engine/ui/label.h"
+#include "game/foundation/save_keys.h"
+#include "game/foundation/texts/localization_manager.h"
+
+namespace game::inline menu {
+namespace {
+
+constexpr int kCoinsText = 8009;
+constexpr float kCoinRefreshPeriod = 1;
+
+}
+
+using namespace slot;
+
+void mainmenu::Describe(Type<mainmenu>& type) {
+    type.Field("tlacitka", &mainmenu::tlacitka)
+        .Field("okno", &mainmenu::okno)
+        .Field("partikly", &mainmenu::partikly)
+        .Field("coinLabel", &mainmenu::coinLabel)
+        .Field("showLang", &mainmenu::showLang)
+        .Group(&mainmenu::optionsScreen)
+        .Group(&mainmenu::map)
+        .Method("nastavCoiny", &mainmenu::nastavCoiny)
+        .Method("exit", &mainmenu::exit)
+        .Method("jinaAnim", &mainmenu::jinaAnim)
+        .Method("Options", &mainmenu::Options)
+        .Method("QualitySoundSlider", &mainmenu::QualitySoundSlider)
+        .Method("QualityMusicSlider", &mainmenu::QualityMusicSlider)
+        .Method("QualityLevelSlider", &mainmenu::QualityLevelSlider)
+        .Method("play", &mainmenu::play)
+        .Method("back", &mainmenu::back)
+        .Method("nextLevels", &mainmenu::nextLevels)
+        .Method("LoadLevel", &mainmenu::LoadLevel)
+        .Method("chrismas", &mainmenu::chrismas)
+        .Method("DancingClub", &mainmenu::DancingClub);
+    DescribeLanguages(type);
+}
+
+void mainmenu::OnStart() {
+    Use<Clock>().scale = 1;
+    Use<Store>().SetInt(keys::kSinglePlayer, 1);
+    RestoreOptions();
+    RestoreLanguage();
+    SeatCat();
+    nastavCoiny();
+    Repeat(kCoinRefreshPeriod, kCoinRefreshPeriod, &mainmenu::nastavCoiny);
+}
+
+void mainmenu::OnFrame() {
+    if (Use<Input>().Down(Key::Escape)) OnEscape();
+}
+
+void mainmenu::OnEscape() {
+    if (tlacitka[kPlay]->IsActiveSelf() && Use<Scenes>().Loaded().size() == 1) return;
+    if (map.playBool) return back();
+    if (optionsScreen.options) return Options();
+    if (showLang) nastavitJazyk();
+}
+
+void mainmenu::nastavCoiny() {
+    coinLabel->text = Localized(kCoinsText, Use<Store>().GetInt(keys::kCoins));
+}
+
+void mainmenu::exit() {
+    Use<Input>().Push(AppEvent::Quit);
+}
+
+void mainmenu::Show(Slots slots, bool shown) {
+    for (const Slot slot : slots) {
+        if (tlacitka[slot]) tlacitka[slot]->SetActive(shown);
+    }
+}
+
+void mainmenu::ShowMainControls(bool shown) {
+    Show({kPlay, kWardrobe, kExit, kOptions, kLanguage, kOnline, kLootBoxes, kHouse, kLogo}, shown);
+    DisplayAchievementsButton(shown);
+}
+
+Routine mainmenu::DisplayAchievementsButton_late([[maybe_unused]] bool shown) {
+    co_await FrameEnd();
+}
+
+}
