@@ -11,6 +11,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/register.h"
+#include "game/achievements/register.h"
 #include "game/cat/avatar/register.h"
 #include "game/cat/register.h"
 #include "game/cat/standalone/register.h"
@@ -44,6 +45,7 @@ void AddServices(World& world, const Launch& launch) {
 
 void AddGame(World& world) {
     RegisterFoundation(world);
+    RegisterAchievements(world);
     RegisterAvatar(world);
     RegisterCat(world);
     RegisterMenu(world);

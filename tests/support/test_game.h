@@ -35,8 +35,9 @@ protected:
         return *Instantiate(Asset<Template>::Own(std::make_shared<Template>(Node::Parse(yaml, "test"))), placement);
     }
 
-    /// Loads a level as the menu would.
+    /// Loads a level as the menu would. By then the free items have been counted, so that pays nothing in the level.
     void EnterLevel(std::string_view scene) {
+        Use<Store>().SetInt("OldPurchasesLoadedV1", 1);
         Use<Store>().SetInt("single", 1);
         driver->Load(scene);
     }

@@ -28,6 +28,8 @@ inline constexpr std::string_view kClothes = "clothes";
 inline constexpr std::string_view kCostume = "costume";
 inline constexpr std::string_view kHouse = "domecek";
 inline constexpr std::string_view kFreeCollar = "isFreeCollar";
+/// 1 once what the save owned has been counted for the achievements.
+inline constexpr std::string_view kOldPurchasesCounted = "OldPurchasesLoadedV1";
 
 inline constexpr std::string_view kLanguage = "language";
 /// 1 until the menu has taken the language from the system.

@@ -7,6 +7,10 @@ namespace engine::inline render {
 class Camera;
 }
 
+namespace game::inline achievements {
+class AchievementsUIController;
+}
+
 namespace game::inline foundation {
 
 /// Gives each scene, as it loads, the camera and the interface that all of its kind share. They go with the scene.
@@ -17,6 +21,9 @@ public:
     /// A level's camera is off until the cat is ready.
     void EnableCamera();
     void DisableCamera();
+    /// Only the menu and single-player levels have one.
+    Ref<AchievementsUIController> GetAchievementsUIController() const;
+    void DisplayAchievementsButton(bool shown);
 
 private:
     void OnSceneLoaded(const Scene& scene, LoadMode mode) override;
@@ -25,6 +32,7 @@ private:
     Ref<Object> cameraRig;
     Ref<Camera> camera;
     Ref<Object> touchCanvas;
+    Ref<Object> achievementsCanvas;
 };
 
 }

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/ui/label.h"
+#include "game/achievements/achievements_manager.h"
 #include "game/foundation/save_keys.h"
 #include "game/foundation/scene_names.h"
 #include "support/test_level.h"
@@ -26,6 +27,8 @@ TEST_F(LevelEndTest, TheScoreIsPaidAndDecidesTheStarsThatAreShownAndKept) {
         int kept;
     };
     const Case cases[] = {{200, 0, 0}, {201, 1, 1}, {300, 1, 1}, {400, 2, 2}, {401, 3, 3}, {301, 2, 3}};
+    // Past the first tier of the achievement, whose coins would be added.
+    for (int i = 0; i < 3; ++i) AchievementsManager::Instance()->UpdateScore(AchievementData::kLevelsChampion);
     for (const auto& [score, shown, kept] : cases) {
         SCOPED_TRACE(score);
         EnterBareLevel();

@@ -7,6 +7,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
+#include "game/achievements/achievements_manager.h"
 #include "game/cat/hud/star_scores.h"
 #include "game/cat/hud/victory_stars.h"
 #include "game/cat/kockaskript.h"
@@ -67,6 +68,7 @@ void kockaskript::RunCountdown() {
 
 void kockaskript::ukazKonec() {
     if (std::exchange(konec, true)) return;
+    AchievementsManager::Instance()->UpdateScore(AchievementData::kLevelsChampion);
     for (const ControlSlot slot : {kJoystick, kJumpButton, kPunchButton}) ShowControl(slot, false);
     SetShown(FindByTag("TouchCanvas"), false);
     ShowPauseMenu(false);
