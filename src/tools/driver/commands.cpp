@@ -13,6 +13,7 @@
 #include "services/store/store.h"
 #include "tools/driver/targets.h"
 #include "tools/driver/words.h"
+#include "tools/routes/route.h"
 
 namespace tools::inline driver {
 namespace {
@@ -106,6 +107,7 @@ struct Call {
     }
 
     void Tap() { driver.Tap(Word(1)); }
+    void Route() { answer["frames"] = PlayRoute(driver, Word(1)); }
     void App() { driver.Push(Choose(words.At(1), {"pause", "resume"}) == 0 ? AppEvent::Pause : AppEvent::Resume); }
     void Texts() { answer["texts"] = VisibleTexts(); }
     void Get() { answer["value"] = ToJson(ReadField(Word(1), Word(2))); }
@@ -186,6 +188,7 @@ constexpr Command kCommands[] = {
     {"active", "TARGET true|false", 2, &Call::Activate},
     {"store", "[KEY int|float|string VALUE]", 0, &Call::UseStore},
     {"app", "pause|resume", 1, &Call::App},
+    {"route", "FILE", 1, &Call::Route},
     {"shot", "FILE", 1, &Call::Shot},
     {"listen", "FILE N", 2, &Call::Listen},
     {"log", "", 0, &Call::ReadLog},

@@ -1,0 +1,190 @@
+#include "tools/routes/steps.h"
+
+#include "engine/physics/collider.h"
+#include "engine/scene/find.h"
+#include "tools/driver/targets.h"
+#include "tools/routes/conditions.h"
+
+namespace tools::inline routes {
+namespace {
+
+constexpr float kLongestStep = 300;
+constexpr std::string_view kAcceptButton = "AcceptButton";
+// From the cat's middle.
+constexpr float kPointReach = 0.12f;
+constexpr float kObjectReach = 0.26f;
+/// Time for what has been knocked over to come down.
+constexpr float kSettleTime = 0.3f;
+
+Bounds BoxAt(Vec3 point) {
+    return {point, point};
+}
+
+/// The box round an object's solid colliders, or else round its triggers, or else its position.
+Bounds BoxOf(Object& object) {
+    Bounds solids;
+    Bounds triggers;
+    for (const Collider* collider : object.GetAllInChildren<Collider>()) {
+        const Bounds bounds = collider->WorldBounds();
+        if (!bounds.IsEmpty()) (collider->trigger ? triggers : solids).Add(bounds);
+    }
+    return !solids.IsEmpty() ? solids : !triggers.IsEmpty() ? triggers : BoxAt(object.Position());
+}
+
+/// As a driver's target, or the start of a name and a star.
+std::vector<Object*> Matches(std::string_view target) {
+    if (!target.ends_with('*')) return FindObjects(target);
+    target.remove_suffix(1);
+    std::vector<Object*> matches;
+    ForEachObject(Include::Active, [&](Object& object) {
+        if (object.Name().starts_with(target)) matches.push_back(&object);
+    });
+    return matches;
+}
+
+void GoTo(Pilot& pilot, Vec3 paws) {
+    const Goal goal{BoxAt(paws + kUp * kCatRadius), kPointReach};
+    while (!pilot.IsOver() && !pilot.Follow(pilot.Plan({&goal, 1}))) pilot.AwaitControl();
+    pilot.Approach(paws, 1);
+}
+
+}
+
+const Step::Verb* Step::FindVerb(std::string_view name) {
+    static constexpr Verb kVerbs[] = {
+        {"go", "TARGET, or go X Y Z", {1, 3}, &Step::Go},
+        {"climb", "TARGET", {1, 1}, &Step::Climb},
+        {"push", "TARGET", {1, 1}, &Step::Push},
+        {"punch", "TARGET", {1, 1}, &Step::Punch},
+        {"accept", "TARGET", {1, 1}, &Step::Accept},
+        {"jump", "[CHARGE]", {0, 1}, &Step::Jump},
+        {"tap", "TARGET", {1, 1}, &Step::Tap},
+        {"wait", "[SECONDS]", {0, 1}, &Step::Wait},
+    };
+    const auto found = std::ranges::find(kVerbs, name, &Verb::name);
+    return found == std::end(kVerbs) ? nullptr : found;
+}
+
+Step::Step(const Node& line) {
+    Node condition = Node::List();
+    words.SetWhere(line.Where());
+    condition.SetWhere(line.Where());
+    bool conditional = false;
+    for (const Node& word : line) {
+        if (word.Text() == "until" && words.Size() > 0) {
+            conditional = true;
+        } else {
+            (conditional ? condition : words).Add(word);
+        }
+    }
+    verb = FindVerb(words.At(0).Text());
+    if (!verb) line.Fail("there is no step '{}'", words.At(0).Text());
+    if (std::ranges::count(verb->arguments, words.Size() - 1) == 0) line.Fail("usage: {} {}", verb->name, verb->usage);
+    if (conditional) until = ParseCondition(condition);
+}
+
+void Step::Play(Pilot& pilot) {
+    try {
+        pilot.Begin(until, kLongestStep);
+        pilot.terrain.Forget();
+        for (bool again = true; again && !pilot.IsOver(); again = until != nullptr) {
+            const int framesBefore = pilot.Frames();
+            pilot.AwaitControl();
+            if (!pilot.IsOver()) (this->*verb->play)(pilot);
+            if (pilot.Frames() == framesBefore) pilot.Rest(kSettleTime);
+        }
+    } catch (const DriverError& error) {
+        const Vec3 paws = pilot.Paws();
+        words.Fail("{}: {}; the cat is at {:.2f} {:.2f} {:.2f}", verb->name, error.what(), paws.x, paws.y, paws.z);
+    }
+}
+
+std::vector<Ref<Object>> Step::Candidates() {
+    const std::vector<Object*> matches = Matches(words.At(1).Text());
+    if (matches.empty()) throw DriverError(fmt::format("nothing active matches '{}'", words.At(1).Text()));
+    const auto turns = [this](Object* match) { return std::ranges::count(visited, match, &Ref<Object>::Get); };
+    const auto fewest = turns(std::ranges::min(matches, {}, turns));
+    std::vector<Ref<Object>> candidates;
+    for (Object* match : matches) {
+        if (turns(match) == fewest) candidates.emplace_back(match);
+    }
+    return candidates;
+}
+
+std::optional<Vec3> Step::Reach(Pilot& pilot, float reach) {
+    // The cat stops a little short of its last spot.
+    constexpr float kShortfall = 0.15f;
+    for (; !pilot.IsOver(); pilot.AwaitControl()) {
+        const std::vector<Ref<Object>> candidates = Candidates();
+        std::vector<Goal> goals;
+        for (Object* candidate : candidates) goals.push_back({BoxOf(*candidate), reach});
+        const Way way = pilot.Plan(goals);
+        const Ref<Object> chosen = candidates[way.goal];
+        if (!pilot.Follow(way) || !chosen) continue;
+        pilot.Approach(way.links.back().to->paws, kSettleTime);
+        if (!chosen) continue;
+        const Goal now{BoxOf(*chosen), reach};
+        if (now.DistanceFrom(pilot.Paws()) <= reach + kShortfall) {
+            visited.push_back(chosen);
+            return now.box.Center();
+        }
+        pilot.Rest(kSettleTime);
+    }
+    return std::nullopt;
+}
+
+void Step::Go(Pilot& pilot) {
+    if (words.Size() == 2) {
+        Reach(pilot, kObjectReach);
+    } else {
+        GoTo(pilot, {words.At(1).As<float>(), words.At(2).As<float>(), words.At(3).As<float>()});
+    }
+}
+
+void Step::Climb(Pilot& pilot) {
+    const Vec3 foot = Candidates().front()->Position();
+    const auto& column = pilot.terrain.ColumnAt(foot);
+    const auto isAbove = [&](const Spot& spot) { return spot.paws.y > foot.y + kCatRadius; };
+    const auto top = std::find_if(column.rbegin(), column.rend(), isAbove);
+    if (top == column.rend()) throw DriverError("there is no room on it");
+    GoTo(pilot, top->paws);
+}
+
+void Step::Push(Pilot& pilot) {
+    constexpr float kShoveTime = 1.5f;
+    constexpr float kThrough = 0.2f;
+    const auto middle = Reach(pilot, kObjectReach);
+    if (middle) pilot.Approach(*middle + Normalized(Flat(*middle - pilot.Paws())) * kThrough, kShoveTime);
+}
+
+void Step::Punch(Pilot& pilot) {
+    if (const auto middle = Reach(pilot, kObjectReach)) pilot.Punch(*middle);
+}
+
+void Step::Accept(Pilot& pilot) {
+    constexpr float kOfferTime = 0.5f;
+    const auto middle = Reach(pilot, kObjectReach);
+    if (!middle) return;
+    pilot.Rest(kOfferTime);
+    if (!IsShown(kAcceptButton)) {
+        pilot.Approach(*middle, 2 * kOfferTime);
+        pilot.Rest(kOfferTime);
+    }
+    if (pilot.IsOver() || (until && !IsShown(kAcceptButton))) return;
+    pilot.Tap(kAcceptButton);
+    pilot.AwaitControl();
+}
+
+void Step::Jump(Pilot& pilot) {
+    pilot.Jump(words.Size() > 1 ? words.At(1).As<float>() : 0);
+}
+
+void Step::Tap(Pilot& pilot) {
+    pilot.Tap(words.At(1).Text());
+}
+
+void Step::Wait(Pilot& pilot) {
+    pilot.Rest(words.Size() > 1 ? words.At(1).As<float>() : kSettleTime);
+}
+
+}

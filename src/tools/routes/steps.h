@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/core/node.h"
+#include "tools/routes/pilot.h"
+
+namespace tools::inline routes {
+
+/// One line of a route.
+class Step {
+public:
+    /// Throws a `ContentError` if the words are not a step.
+    explicit Step(const Node& line);
+    /// Throws a `ContentError` that says where the cat is, if it cannot be done.
+    void Play(Pilot& pilot);
+
+private:
+    struct Verb {
+        std::string_view name;
+        std::string_view usage;
+        /// Each number of arguments that it may have.
+        std::array<size_t, 2> arguments;
+        void (Step::*play)(Pilot&);
+    };
+
+    static const Verb* FindVerb(std::string_view name);
+
+    void Go(Pilot& pilot);
+    void Climb(Pilot& pilot);
+    void Push(Pilot& pilot);
+    void Punch(Pilot& pilot);
+    void Accept(Pilot& pilot);
+    void Jump(Pilot& pilot);
+    void Tap(Pilot& pilot);
+    void Wait(Pilot& pilot);
+
+    /// The target's active matches that have had the fewest turns.
+    std::vector<Ref<Object>> Candidates();
+    /// Goes to the nearest of those, and tells where its middle is; nothing if the step ended on the way.
+    std::optional<Vec3> Reach(Pilot& pilot, float reach);
+
+    const Verb* verb = nullptr;
+    /// The verb and its arguments.
+    Node words = Node::List();
+    std::function<bool()> until;
+    /// An entry for each turn that an object has had.
+    std::vector<Ref<Object>> visited;
+};
+
+}

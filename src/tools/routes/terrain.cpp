@@ -1,0 +1,151 @@
+#include "tools/routes/terrain.h"
+
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+
+namespace tools::inline routes {
+namespace {
+
+constexpr float kCell = 0.1f;
+constexpr Int2 kHeadings[] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
+constexpr float kSky = 200;
+/// From the paws to the middle of a ball that just clears the ground.
+constexpr Vec3 kToMiddle{0, kCatRadius + 0.005f, 0};
+constexpr float kLeastGroundNormal = 0.5f;
+constexpr float kHighestStep = 0.2f;
+constexpr float kHighestJump = 1.75f;
+constexpr int kLongestLeapCells = 4;
+constexpr float kLongestLeap = 0.45f;
+constexpr float kLongestDrop = 0.3f;
+
+// Costs, in metres of walking.
+constexpr float kBesideEdgeCost = 0.12f;
+constexpr float kDropCost = 0.4f;
+constexpr float kJumpCost = 1.5f;
+constexpr float kGapCost = 3;
+
+bool IsLoose(const Collider& collider) {
+    const Body* body = collider.AttachedBody();
+    return body && !body->kinematic;
+}
+
+Filter Scenery() {
+    LayerMask layers;
+    for (const char* creatures : {"hrac", "Prey", "People"}) layers = layers.Without(Layer::Named(creatures));
+    return {.layers = layers, .accept = [](const Collider& collider) { return !IsLoose(collider); }};
+}
+
+bool Fits(Vec3 paws) {
+    return Use<Physics>().OverlapSphere(paws + kToMiddle, kCatRadius, Scenery()).empty();
+}
+
+/// Where the paws come to rest over a point of the ground; higher on a slope, or against a step.
+std::optional<Vec3> Rest(Vec3 ground) {
+    if (Fits(ground)) return ground;
+    const Vec3 above = ground + kUp * kHighestStep;
+    if (!Fits(above)) return std::nullopt;
+    const auto hit = Use<Physics>().SphereCast(above + kToMiddle, kCatRadius, -kUp, kHighestStep, Scenery());
+    if (!hit || hit->point.y > above.y) return std::nullopt;
+    return above - kUp * hit->distance;
+}
+
+/// Whether the way up from one spot, across, and down to another is free.
+bool CanLeap(Vec3 from, Vec3 to) {
+    constexpr float kClearance = 0.03f;
+    const float top = std::max(from.y, to.y) + kClearance;
+    const Vec3 corners[] = {from, {from.x, top, from.z}, {to.x, top, to.z}, to};
+    for (size_t i = 1; i < std::size(corners); ++i) {
+        if (Terrain::FreeLength(corners[i - 1], corners[i]) < glm::distance(corners[i - 1], corners[i])) return false;
+    }
+    return true;
+}
+
+Int2 CellOf(Vec3 point) {
+    return Int2(glm::round(Vec2(point.x, point.z) / kCell));
+}
+
+}
+
+float Terrain::FreeLength(Vec3 from, Vec3 to) {
+    const float length = glm::distance(from, to);
+    const auto hit = Use<Physics>().SphereCast(from + kToMiddle, kCatRadius, to - from, length, Scenery());
+    return hit ? hit->distance : length;
+}
+
+bool Terrain::IsCluttered(Vec3 paws) {
+    return !Use<Physics>().OverlapSphere(paws + kToMiddle, kCatRadius, {.accept = IsLoose}).empty();
+}
+
+std::deque<Spot>& Terrain::ColumnAt(Vec3 point) {
+    return Column(CellOf(point));
+}
+
+std::deque<Spot>& Terrain::Column(Int2 cell) {
+    const auto [entry, isNew] = columns.try_emplace({cell.x, cell.y});
+    std::deque<Spot>& spots = entry->second;
+    if (!isNew) return spots;
+    const Vec3 sky(static_cast<float>(cell.x) * kCell, kSky, static_cast<float>(cell.y) * kCell);
+    for (const Hit& hit : Use<Physics>().RaycastAll(sky, -kUp, 2 * kSky, Scenery())) {
+        if (hit.normal.y < kLeastGroundNormal) continue;
+        const auto paws = Rest({sky.x, hit.point.y, sky.z});
+        if (paws && (spots.empty() || spots.back().paws.y - paws->y > kHighestStep)) spots.push_back({cell, *paws});
+    }
+    return spots;
+}
+
+Spot* Terrain::Nearest(Vec3 paws) {
+    constexpr int kAround = 3;
+    // A cat that stands on something loose is above its spot, but never below it.
+    constexpr float kClimbWeight = 5;
+    Spot* nearest = nullptr;
+    float least = kInfinity;
+    for (int x = -kAround; x <= kAround; ++x) {
+        for (int z = -kAround; z <= kAround; ++z) {
+            for (Spot& spot : Column(CellOf(paws) + Int2(x, z))) {
+                const float climb = std::max(spot.paws.y - paws.y, 0.0f);
+                const float distance = glm::distance(spot.paws, paws) + climb * kClimbWeight;
+                if (distance >= least) continue;
+                least = distance;
+                nearest = &spot;
+            }
+        }
+    }
+    return nearest;
+}
+
+Spot* Terrain::StepFrom(const Spot& spot, Int2 heading) {
+    for (Spot& next : Column(spot.cell + heading)) {
+        if (std::abs(next.paws.y - spot.paws.y) <= kHighestStep) return &next;
+    }
+    return nullptr;
+}
+
+const std::vector<Link>& Terrain::Links(Spot& spot) {
+    if (spot.links) return *spot.links;
+    std::vector<Link>& links = spot.links.emplace();
+    const bool besideEdge = std::ranges::any_of(kHeadings, [&](Int2 heading) { return !StepFrom(spot, heading); });
+    for (const Int2& heading : kHeadings) {
+        Spot* next = StepFrom(spot, heading);
+        const float toll = besideEdge ? kBesideEdgeCost : 0;
+        if (next) links.push_back({next, Move::Walk, glm::distance(spot.paws, next->paws) + toll});
+        AddLeaps(spot, heading, !next);
+    }
+    return links;
+}
+
+void Terrain::AddLeaps(Spot& spot, Int2 heading, bool atBrink) {
+    for (int cells = 2; cells <= kLongestLeapCells; ++cells) {
+        for (Spot& landing : Column(spot.cell + heading * cells)) {
+            const float rise = landing.paws.y - spot.paws.y;
+            const float length = glm::length(Flat(landing.paws - spot.paws));
+            if (rise > kHighestJump || length > kLongestLeap || (rise <= kHighestStep && !atBrink)) continue;
+            if (!CanLeap(spot.paws, landing.paws)) continue;
+            const bool drops = rise < -kHighestStep && length <= kLongestDrop + kCell / 10;
+            const float effort = drops ? kDropCost : rise > kHighestStep ? kJumpCost : kGapCost;
+            spot.links->push_back({&landing, drops ? Move::Drop : Move::Jump, effort + 2 * length + std::abs(rise)});
+        }
+    }
+}
+
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "tools/prelude.h"
+
+namespace tools::inline routes {
+
+/// The cat is a ball of this radius.
+inline constexpr float kCatRadius = 0.1f;
+
+inline Vec3 Flat(Vec3 vector) {
+    return {vector.x, 0, vector.z};
+}
+
+enum class Move { Walk, Drop, Jump };
+
+struct Spot;
+
+/// A way from one spot to another.
+struct Link {
+    Spot* to;
+    Move move;
+    /// In metres of walking.
+    float cost;
+};
+
+/// A place where the cat can stand.
+struct Spot {
+    Int2 cell;
+    Vec3 paws;
+    /// What it costs to come here, for having got stuck on the way before.
+    float grudge = 0;
+    std::optional<std::vector<Link>> links = {};
+};
+
+/// Where the cat can stand and go: a grid with any number of storeys, sampled from the scenery as it is asked for.
+class Terrain {
+public:
+    /// The spot that is most like standing here, if there is one close by.
+    Spot* Nearest(Vec3 paws);
+    /// The spots above and below a point, the highest first.
+    std::deque<Spot>& ColumnAt(Vec3 point);
+    const std::vector<Link>& Links(Spot& spot);
+    /// Samples everything anew, for the scenery may have moved.
+    void Forget() { columns.clear(); }
+
+    /// How far the cat gets along a straight line before it meets scenery.
+    static float FreeLength(Vec3 from, Vec3 to);
+    /// Whether something loose lies where the cat would stand.
+    static bool IsCluttered(Vec3 paws);
+
+private:
+    std::deque<Spot>& Column(Int2 cell);
+    Spot* StepFrom(const Spot& spot, Int2 heading);
+    void AddLeaps(Spot& spot, Int2 heading, bool atBrink);
+
+    std::map<std::pair<int, int>, std::deque<Spot>> columns;
+};
+
+}

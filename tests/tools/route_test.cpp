@@ -1,0 +1,48 @@
+#include "tools/routes/route.h"
+
+#include "support/test_level.h"
+
+namespace game {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class RoutePlayer : public TestLevel {
+protected:
+    RoutePlayer() { EnterBareLevel(); }
+
+    int Play(std::string_view text) {
+        Write("test.route", text);
+        return PlayRoute(*driver, assets.Path() / "test.route");
+    }
+};
+
+TEST_F(RoutePlayer, FindsItsWayRoundAWallOntoATableAndAShelfAndDownAgain) {
+    Spawn("{name: Wall, position: [0, 0, -4], BoxCollider: {center: [0, 1.5, 0], size: [2, 3, 0.2]}}");
+    Spawn("{name: Table, position: [0, 0, -2], BoxCollider: {center: [0, 0.75, 0], size: [1, 0.05, 1]}}");
+    Spawn("{name: Shelf, position: [0, 0, -1.4], BoxCollider: {center: [0, 2.1, 0], size: [1, 0.05, 0.4]}}");
+    Play("climb Shelf # Too high from the floor.");
+    EXPECT_LT(glm::distance(Cat().Owner().Position(), Vec3(0, 2.125f, -1.4f)), 0.15f);
+    Play("go 0 0 -2");
+    EXPECT_LT(glm::distance(Cat().Owner().Position(), Vec3(0, 0, -2)), 0.15f);
+}
+
+TEST_F(RoutePlayer, FailsWithTheFileAndLineOfTheStep) {
+    Spawn("{name: Ledge, position: [0, 5, -5], BoxCollider: {size: [0.6, 0.1, 0.6]}}");
+    Cat().Owner().Parent()->SetPosition({0, 5.06f, -5});
+    FindObject("Floor")->SetActive(false);
+    const std::pair<const char*, const char*> faults[] = {
+        {"\n# Nothing yet.\nfly", "test.route:3: there is no step 'fly'"},
+        {"go 1 2", "test.route:1: usage: go"},
+        {"wait until dawn", "test.route:1: there is no condition 'dawn'"},
+        {"wait\npunch Vase*", "test.route:2: punch: nothing active matches 'Vase*'"},
+        {"go 3 5 3", "test.route:1: go: there is no way there"},
+    };
+    for (const auto& fault : faults) {
+        EXPECT_THAT([&] { Play(fault.first); }, ThrowsMessage<ContentError>(HasSubstr(fault.second)));
+    }
+}
+
+}
+}
