@@ -11,6 +11,8 @@ namespace {
 constexpr const char* kButtonNames[] = {"TouchCanvas/JumpButton", "TouchCanvas/PunchButton"};
 /// Out of the way of the fingers that a script numbers itself.
 constexpr int kFirstFinger = 90;
+/// A press may take so many frames to arrive, behind the release before it.
+constexpr int kLongestAnswer = 3;
 /// The leans at which the cat starts to move and has its full speed. Any further, it would sprint and tire.
 constexpr float kLeastLean = 0.375f;
 constexpr float kFullLean = 0.74f;
@@ -28,7 +30,9 @@ Vec2 AsSeenBy(const Object& camera, Vec3 heading) {
 
 void Fingers::Steer(Vec3 heading) {
     // A joystick that has been hidden has forgotten its finger.
-    if (places[kStick] && !(joystick && joystick->GetInParents<TouchZoneScript>()->IsTouched())) return Lift(kStick);
+    const bool answers = joystick && joystick->GetInParents<TouchZoneScript>()->IsTouched();
+    unansweredFrames = places[kStick] && !answers ? unansweredFrames + 1 : 0;
+    if (unansweredFrames > kLongestAnswer) return Lift(kStick);
     if (!places[kStick]) {
         if (!IsShown("@JoystickScript")) return;
         joystick = FirstActive("@JoystickScript");
@@ -39,6 +43,7 @@ void Fingers::Steer(Vec3 heading) {
         viewCenter = MiddleOf(FirstActive("FreeLookTouchPad"));
         return Put(kStick, stickCenter);
     }
+    if (!answers) return;
     const Vec2 seen = AsSeenBy(*cameraRig, heading);
     Put(kStick, stickCenter + Normalized(seen) * Lerp(kLeastLean, kFullLean, glm::length(seen)) * stickReach);
 }

@@ -33,6 +33,8 @@ private:
     /// Where each finger is, while it is down.
     std::array<std::optional<Vec2>, 4> places;
     Ref<Object> joystick;
+    /// For how long the joystick has not felt the finger on it.
+    int unansweredFrames = 0;
     Ref<Object> cameraRig;
     /// The middle of the joystick, and how far its knob goes, in pixels.
     Vec2 stickCenter{0};
