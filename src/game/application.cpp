@@ -15,6 +15,7 @@
 #include "game/cat/avatar/register.h"
 #include "game/cat/register.h"
 #include "game/cat/standalone/register.h"
+#include "game/dance/register.h"
 #include "game/foundation/f10_level_win.h"
 #include "game/foundation/register.h"
 #include "game/menu/register.h"
@@ -50,6 +51,7 @@ void AddGame(World& world) {
     RegisterCat(world);
     RegisterMenu(world);
     RegisterStandaloneMovers(world);
+    RegisterDance(world);
     RegisterBreakables(world);
     RegisterDisplayComponents(world);
 }
