@@ -1,5 +1,8 @@
 #include "engine/scene/type.h"
+#include "game/achievements/achievements_ui_controller.h"
+#include "game/foundation/game_controller.h"
 #include "game/foundation/save_keys.h"
+#include "game/foundation/scene_prefabs.h"
 #include "game/foundation/texts/languages.h"
 #include "game/foundation/texts/localization_manager.h"
 #include "game/menu/main_menu.h"
@@ -58,6 +61,7 @@ void mainmenu::nastavitJazyk() {
 Routine mainmenu::OnLanguageSet() {
     Owner().Broadcast("OnLanguageChange");
     co_await FrameEnd();
+    GameController::Instance()->GetScenePrefabs().GetAchievementsUIController()->OnLanguageChange();
 }
 
 }

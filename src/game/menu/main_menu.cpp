@@ -4,7 +4,9 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/type.h"
 #include "engine/ui/label.h"
+#include "game/foundation/game_controller.h"
 #include "game/foundation/save_keys.h"
+#include "game/foundation/scene_prefabs.h"
 #include "game/foundation/texts/localization_manager.h"
 
 namespace game::inline menu {
@@ -81,8 +83,9 @@ void mainmenu::ShowMainControls(bool shown) {
     DisplayAchievementsButton(shown);
 }
 
-Routine mainmenu::DisplayAchievementsButton_late([[maybe_unused]] bool shown) {
+Routine mainmenu::DisplayAchievementsButton_late(bool shown) {
     co_await FrameEnd();
+    GameController::Instance()->GetScenePrefabs().DisplayAchievementsButton(shown);
 }
 
 }

@@ -1,7 +1,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/achievements/achievements_manager.h"
-#include "game/achievements/achievements_ui_controller.h"
 #include "game/foundation/save_keys.h"
 #include "game/foundation/texts/localization_manager.h"
 #include "support/test_level.h"
@@ -103,14 +102,25 @@ TEST_F(AchievementsTest, TheScreenFollowsPlayAndClosesWithoutPausing) {
     EXPECT_TRUE(mice.Find("Third/Won")->Get<Image>()->IsEnabled());
     EXPECT_TRUE(mice.Find("Completed")->IsActive());
 
-    Write("texts/xx.txt", "6006 {0} mice\n");
-    LocalizationManager::Instance().Load("xx");
-    FindComponent<AchievementsUIController>()->OnLanguageChange();
-    EXPECT_EQ(Text(mice, "Description"), "30 mice");
-
     driver->Press(Key::Escape);
     EXPECT_FALSE(mice.IsActive());
     EXPECT_EQ(FindObject("PauseMenu"), nullptr);
+}
+
+TEST_F(AchievementsTest, InTheMenuTheButtonMakesWayForOtherScreensAndTheRowsFollowTheLanguage) {
+    driver->Step();
+    driver->Load("menu");
+    driver->Play(1);
+    driver->Tap(">showLanguages");
+    EXPECT_EQ(FindObject("AchievementsButton"), nullptr);
+    FindObject("@mainmenu")->Send("GER");
+    driver->Play(1);
+    driver->Tap("AchievementsButton");
+    Object& champion = *FindObjects("@UIItem").at(0);
+    EXPECT_EQ(LocalizationManager::Instance().CurrentLanguage(), "de");
+    EXPECT_EQ(Text(champion, "Description"), Localized(6002, 3));
+    driver->Press(Key::Escape);
+    EXPECT_FALSE(champion.IsActive());
 }
 
 }
