@@ -90,6 +90,20 @@ TEST_F(MainMenu, OptionsActAtOnceAndOutlastARestart) {
     expectHalves();
 }
 
+TEST_F(MainMenu, ADragTurnsTheCatUnlessItBeginsOnAControl) {
+    Open();
+    const auto turnsFrom = [&](Vec2 start) {
+        const Vec3 before = FindByTag("Player")->Forward();
+        for (const auto& [phase, x] : {std::pair(TouchPhase::Down, 0), {TouchPhase::Move, -300}, {TouchPhase::Up, -300}}) {
+            driver->Push(TouchEvent{0, phase, start + Vec2(x, 0)});
+            driver->Step(2);
+        }
+        return glm::distance(before, FindByTag("Player")->Forward()) > 0.1f;
+    };
+    EXPECT_TRUE(turnsFrom({640, 300}));
+    EXPECT_FALSE(turnsFrom(PressPoint(">play")));
+}
+
 TEST_F(MainMenu, TheDeviceChoosesTheLanguageOnlyOnce) {
     Restart({.language = "de"});
     driver->Step();

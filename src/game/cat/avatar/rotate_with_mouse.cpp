@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/type.h"
+#include "engine/ui/ui.h"
 
 namespace game::inline cat {
 
@@ -13,7 +14,9 @@ void RotateWithMouse::Describe(Type<RotateWithMouse>& type) {
 void RotateWithMouse::OnFrame() {
     const Pointer& pointer = Use<Input>().PrimaryPointer();
     if (!pointer.held || Use<Scenes>().Loaded().size() != 1) return lastPos.reset();
-    if (lastPos && !pointer.down) Owner().Rotate(kUp, -rotationSpeed * (pointer.position.x - lastPos->x));
+    // A drag that begins on a control or a window is theirs.
+    if (pointer.down ? Use<Ui>().WidgetAt(pointer.position) != nullptr : !lastPos) return lastPos.reset();
+    if (!pointer.down) Owner().Rotate(kUp, -rotationSpeed * (pointer.position.x - lastPos->x));
     lastPos = pointer.position;
 }
 
