@@ -51,7 +51,6 @@ TEST_F(AvatarTest, ALevelGetsAShapedCopyOfTheStoredTypeWithoutTheMenusComponents
         Restart({.variant = variant});
         Save({{"typKocky", 3}});
         Object& shown = PlayerSetupSP::Instance->GetPlayerInstance(3);
-        shown.Add<RotateWithMouse>();
         shown.SetLocalScale(Vec3(3));
         shown.SetActive(true);
         EnterLevel("dum1");

@@ -94,7 +94,8 @@ TEST_F(MainMenu, ADragTurnsTheCatUnlessItBeginsOnAControl) {
     Open();
     const auto turnsFrom = [&](Vec2 start) {
         const Vec3 before = FindByTag("Player")->Forward();
-        for (const auto& [phase, x] : {std::pair(TouchPhase::Down, 0), {TouchPhase::Move, -300}, {TouchPhase::Up, -300}}) {
+        for (const auto& [phase, x] :
+             {std::pair(TouchPhase::Down, 0), {TouchPhase::Move, -300}, {TouchPhase::Up, -300}}) {
             driver->Push(TouchEvent{0, phase, start + Vec2(x, 0)});
             driver->Step(2);
         }
