@@ -1,6 +1,7 @@
 #include <sstream>
 
 #include "support/test_game.h"
+#include "tools/bench/report.h"
 #include "tools/bench/sampler.h"
 
 namespace game {
@@ -35,22 +36,21 @@ TEST_F(BenchInGame, ACrowdThatComesAndGoesIsCounted) {
     Write("empty.yaml", "objects: [{name: Eye, Camera: {}}]");
     Use<Scenes>().AddToBuild("empty", "empty");
     driver->Load("empty");
-    const Sampler sampler(*driver, 1);
+    const Sampler sampler(*driver, 1, 1);
     driver->Step();
 
     // Each has a colour of its own, so that no two share a draw.
+    constexpr int kCrowd = 20;
     Object& crowd = Spawn("{name: Crowd, position: [0, 0, 2]}");
-    for (int i = 0; i <= kDrawCalls.limit; ++i) {
+    for (int i = 0; i < kCrowd; ++i) {
         Spawn(fmt::format("{{Water: {{color: {:02X}AAFF}}, rotation: [-90, 0, 0]}}", i), {.parent = &crowd});
     }
     driver->Step();
     crowd.SetActive(false);
     driver->Step();
 
-    std::ostringstream out;
-    Report report(out);
-    sampler.AddTo(report);
-    EXPECT_THAT(out.str(), ContainsRegex("draw calls, most +25[0-9] of +250 +OVER"));
+    EXPECT_EQ(sampler.Taken().frames.size(), 3);
+    EXPECT_GE(sampler.Taken().most.drawCalls, kCrowd);
 }
 
 }

@@ -25,8 +25,12 @@ Texture::Texture(std::filesystem::path path) : file(std::move(path)) {
 Texture::Texture(Bitmap pixels, Options options)
     : bitmap(std::move(pixels)), size(bitmap.width, bitmap.height), options(options) {}
 
+Texture::Texture(Int2 size) : bitmap(size.x, 0), size(size), options{.mipmaps = false} {}
+
 void Texture::Update(int x, int y, const Bitmap& patch) {
     if (patch.pixels.empty()) return;
+    bitmap.height = std::max(bitmap.height, y + patch.height);
+    bitmap.pixels.resize(static_cast<size_t>(bitmap.width) * bitmap.height, Bitmap::Pixel(0));
     for (int row = 0; row < patch.height; ++row) std::copy_n(&patch.At(0, row), patch.width, &bitmap.At(x, y + row));
     changedFrom = changedFrom == changedTo ? y : std::min(changedFrom, y);
     changedTo = std::max(changedTo, y + patch.height);
@@ -35,8 +39,10 @@ void Texture::Update(int x, int y, const Bitmap& patch) {
 Bitmap Texture::Rows(int first, int count) const {
     if (file.empty()) return CopyRows(bitmap, first, count);
     try {
-        const Bitmap loaded = Bitmap::Load(file);
-        if (Int2(loaded.width, loaded.height) == size) return CopyRows(loaded, first, count);
+        Bitmap loaded = Bitmap::Load(file);
+        if (Int2(loaded.width, loaded.height) == size) {
+            return count == size.y ? std::move(loaded) : CopyRows(loaded, first, count);
+        }
     } catch (const ContentError& error) {
         LogError("{}", error.what());
     }

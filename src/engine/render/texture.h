@@ -19,11 +19,16 @@ public:
     explicit Texture(std::filesystem::path file);
     explicit Texture(Bitmap bitmap) : Texture(std::move(bitmap), Options{}) {}
     Texture(Bitmap bitmap, Options options);
+    /// A blank one without mipmaps, to be filled from the top down by `Update`. Rows cost nothing until it reaches
+    /// them.
+    explicit Texture(Int2 size);
 
     Int2 Size() const { return size; }
     /// Replaces the pixels from a top left corner on, in a texture that was made from a bitmap. The patch must fit.
     void Update(int x, int y, const Bitmap& patch);
 
+    /// How many rows there are to read, which in a blank texture is as far as `Update` has come.
+    int FilledRows() const { return file.empty() ? bitmap.height : size.y; }
     /// Some whole rows of the picture. A file that turns out to be damaged is logged, and reads as white.
     Bitmap Rows(int first, int count) const;
     /// The first row that `Update` has changed since the last call, and how many from there.

@@ -8,11 +8,19 @@ namespace tools::inline bench {
 namespace {
 
 constexpr float kWatchedSeconds = 5;
+/// Players reach every later scene of the build from this one.
+constexpr int kMenuIndex = 1;
+/// The best quality gives the counts, so the others can do with fewer pictures.
+constexpr int kRarerAtLesserQualities = 2;
+constexpr double kMedian = 0.5;
+constexpr double kNearlyAll = 0.99;
+constexpr double kAll = 1;
 
-/// As the menu would.
+/// As the menu would, and on to the second frame, in which a level's camera finds the cat.
 void Enter(Driver& driver, const std::string& scene) {
     Use<Store>().SetInt("single", 1);
     driver.Load(scene);
+    driver.Step();
 }
 
 /// Returns the scenes of the build.
@@ -36,17 +44,53 @@ void MeasureLoad(Driver& driver, const std::string& scene, Report& report) {
                fmt::format("processor {:.0f}, and {:.0f} for the picture", load.ownThread, picture.ownThread));
 }
 
+Samples Play(Driver& driver, int quality, int framesPerDraw) {
+    const Sampler sampler(driver, quality, framesPerDraw);
+    driver.PlayUntil([&] { return !sampler.IsInScene(); }, kWatchedSeconds);
+    if (sampler.Taken().frames.empty()) throw DriverError("the scene ended before a frame of it could be measured");
+    return sampler.Taken();
+}
+
+void ReportPlay(const Samples& samples, Report& report) {
+    const auto& [frames, draws, most, still, megabytes] = samples;
+    report.Add(kDrawCalls, most.drawCalls,
+               fmt::format("in {} views; still shadows, once: {}", draws.size(), still.drawCalls));
+    report.Add(kTriangles, most.triangles, fmt::format("still shadows, once: {}", still.triangles));
+    report.Add(kMemory, megabytes);
+    const auto worst = std::ranges::max_element(frames, {}, &Timing::ownThread);
+    report.Add(kFrameTime, Percentile(frames, &Timing::elapsed, kNearlyAll),
+               fmt::format("processor {:.1f}, at worst {:.1f} in frame {} of {}",
+                           Percentile(frames, &Timing::ownThread, kNearlyAll), worst->ownThread,
+                           worst - frames.begin() + 1, frames.size()));
+}
+
+void ReportDraws(const Samples& samples, const Budget& budget, Report& report) {
+    const auto median = [&](double Timing::*field) { return Percentile(samples.draws, field, kMedian); };
+    report.Add(budget, median(&Timing::elapsed),
+               fmt::format("at worst {:.1f}; processor {:.1f}, with all threads {:.1f}",
+                           Percentile(samples.draws, &Timing::elapsed, kAll), median(&Timing::ownThread),
+                           median(&Timing::allThreads)));
+}
+
 void MeasureScene(const BenchOptions& options, const std::string& scene, Report& report) {
     report.Heading(scene);
     ReleaseFreedMemory();
     Driver driver(options.game);
     driver.Step();
     driver.Draw();
+    if (Use<Scenes>().BuildIndex(scene) > kMenuIndex) {
+        Enter(driver, Use<Scenes>().NameAt(kMenuIndex));
+        driver.Draw();
+    }
     MeasureLoad(driver, scene, report);
 
-    const Sampler sampler(driver, options.framesPerDraw);
-    driver.PlayUntil([&] { return !sampler.IsInScene(); }, kWatchedSeconds);
-    sampler.AddTo(report);
+    const Samples best = Play(driver, kBestDrawTime.quality, options.framesPerDraw);
+    ReportPlay(best, report);
+    ReportDraws(best, kBestDrawTime.budget, report);
+    for (const auto& [quality, budget] : kLesserDrawTimes) {
+        Enter(driver, scene);
+        ReportDraws(Play(driver, quality, options.framesPerDraw * kRarerAtLesserQualities), budget, report);
+    }
 }
 
 /// Goes round the scenes, and compares like with like: the end of the last round with that of one that filled the

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <string_view>
 
 #include "tools/prelude.h"
@@ -27,10 +26,10 @@ struct DrawBudget {
 inline constexpr Budget kDrawCalls{"draw calls, most", 250, "", Budget::Kind::Amount};
 inline constexpr Budget kTriangles{"triangles, most", 150'000, "", Budget::Kind::Amount};
 inline constexpr Budget kFrameTime{"frame without drawing, 99th percentile", 2, "ms", Budget::Kind::Time};
-inline constexpr std::array kDrawTimes{
-    DrawBudget{1, {"drawing at quality 1, median", 12, "ms", Budget::Kind::Time}},
-    DrawBudget{3, {"drawing at quality 3, median", 22, "ms", Budget::Kind::Time}},
-    DrawBudget{5, {"drawing at quality 5, median", 40, "ms", Budget::Kind::Time}},
+inline constexpr DrawBudget kBestDrawTime{5, {"drawing at quality 5, median", 40, "ms", Budget::Kind::Time}};
+inline constexpr DrawBudget kLesserDrawTimes[] = {
+    {3, {"drawing at quality 3, median", 22, "ms", Budget::Kind::Time}},
+    {1, {"drawing at quality 1, median", 12, "ms", Budget::Kind::Time}},
 };
 inline constexpr Budget kLoadTime{"loading, up to the first picture", 500, "ms", Budget::Kind::Time};
 inline constexpr Budget kStartTime{"from the start to the first picture", 1000, "ms", Budget::Kind::Time};

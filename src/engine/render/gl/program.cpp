@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <array>
+
 #include "engine/render/display.h"
 
 namespace engine::inline render::gl {
@@ -24,6 +26,13 @@ std::string Attach(GLuint program, GLenum stage, std::string_view prelude, std::
     return log;
 }
 
+/// A linked program needs its shaders no more, and they are most of its memory.
+void DetachShaders(GLuint program) {
+    std::array<GLuint, 2> shaders{};
+    glGetAttachedShaders(program, shaders.size(), nullptr, shaders.data());
+    for (const GLuint shader : shaders) glDetachShader(program, shader);
+}
+
 }
 
 Program::Program(std::string_view prelude, std::string_view vertex, std::string_view fragment,
@@ -38,6 +47,7 @@ Program::Program(std::string_view prelude, std::string_view vertex, std::string_
         glGetProgramInfoLog(id, sizeof log, nullptr, log);
         throw DisplayError(fmt::format("the graphics driver refused a shader: {}{}{}", vertexLog, fragmentLog, log));
     }
+    DetachShaders(id);
     Use();
     GLint unit = 0;
     for (const char* sampler : samplers) glUniform1i(Find(sampler), unit++);

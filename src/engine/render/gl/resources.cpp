@@ -18,6 +18,7 @@ struct VertexPaint {
 
 constexpr float kBrightestLight = 4;
 constexpr int kSmallestHalved = 64;
+constexpr int kRowsInBand = 32;
 
 Bitmap::Pixel PackRoot(Vec3 value, float alpha) {
     return Bitmap::ToPixel(Color::FromVec4(Vec4(glm::sqrt(glm::max(value, 0.0f)), alpha)));
@@ -48,14 +49,33 @@ void Upload(const Bitmap& bitmap) {
                  bitmap.pixels.data());
 }
 
+void UploadWithMipmaps(const Texture& texture, int halvings) {
+    Bitmap bitmap = Premultiplied(texture.Rows(0, texture.Size().y));
+    while (halvings-- > 0 && std::min(bitmap.width, bitmap.height) > kSmallestHalved) bitmap = Halved(bitmap);
+    Upload(bitmap);
+    glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+/// A band at a time, so that no second copy of a large picture is made.
+void UploadRows(const Texture& texture, int first, int count) {
+    for (int top = first; top < first + count; top += kRowsInBand) {
+        const Bitmap band = Premultiplied(texture.Rows(top, std::min(kRowsInBand, first + count - top)));
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, band.width, band.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        band.pixels.data());
+    }
+}
+
 }
 
 Resources::Resources() {
     glBindTexture(GL_TEXTURE_2D, white);
     Upload(Bitmap(1, 1, Color{}));
     glSamplerParameteri(clamped, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    glSamplerParameteri(clamped, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glSamplerParameteri(clamped, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(clampedOneSize, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+        glSamplerParameteri(clamped, axis, GL_CLAMP_TO_EDGE);
+        glSamplerParameteri(clampedOneSize, axis, GL_CLAMP_TO_EDGE);
+    }
 }
 
 void Resources::BeginFrame(const Quality& wanted) {
@@ -78,7 +98,7 @@ void Resources::Bind(int unit, const Texture* texture) {
 
 void Resources::BindFlat(const Texture* texture) {
     glActiveTexture(GL_TEXTURE0);
-    glBindSampler(0, clamped);
+    glBindSampler(0, texture && texture->HasMipmaps() ? clamped : clampedOneSize);
     texture ? BindPicture(*texture, 0) : glBindTexture(GL_TEXTURE_2D, white);
 }
 
@@ -88,16 +108,14 @@ void Resources::BindPicture(const Texture& texture, int halvings) {
     const auto [first, count] = texture.TakeChangedRows();
     if (!isNew && count == 0) return;
 
-    if (isNew || texture.HasMipmaps()) {
-        entry->second.source = texture.Id().Watch();
-        Bitmap bitmap = Premultiplied(texture.Rows(0, texture.Size().y));
-        while (halvings-- > 0 && std::min(bitmap.width, bitmap.height) > kSmallestHalved) bitmap = Halved(bitmap);
-        Upload(bitmap);
-        texture.HasMipmaps() ? glGenerateMipmap(GL_TEXTURE_2D)
-                             : glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    entry->second.source = texture.Id().Watch();
+    if (texture.HasMipmaps()) {
+        UploadWithMipmaps(texture, halvings);
+    } else if (isNew) {
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, texture.Size().x, texture.Size().y);
+        UploadRows(texture, 0, texture.FilledRows());
     } else {
-        const Bitmap rows = Premultiplied(texture.Rows(first, count));
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, rows.width, count, GL_RGBA, GL_UNSIGNED_BYTE, rows.pixels.data());
+        UploadRows(texture, first, count);
     }
 }
 

@@ -48,6 +48,8 @@ private:
     TextureName white;
     Sampler repeating;
     Sampler clamped;
+    /// For a texture without mipmaps, where software would still work out which one to read for every pixel.
+    Sampler clampedOneSize;
     VertexArray meshLayout;
     VertexArray spriteLayout;
     Buffer indices;

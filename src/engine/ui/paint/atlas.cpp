@@ -85,8 +85,7 @@ Int2 Atlas::Reserve(Int2 size) {
     }
     int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
     if (size.x > room.x || top + size.y > room.y) {
-        const Bitmap blank(std::max(side, size.x), std::max(side, size.y));
-        pages.push_back(std::make_unique<Texture>(blank, Texture::Options{.mipmaps = false}));
+        pages.push_back(std::make_unique<Texture>(glm::max(size, side)));
         shelves.clear();
         top = 0;
     }
