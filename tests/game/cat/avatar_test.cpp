@@ -5,7 +5,6 @@
 #include "game/cat/avatar/dressing.h"
 #include "game/cat/avatar/equipment.h"
 #include "game/cat/avatar/player_setup.h"
-#include "game/cat/avatar/rotate_with_mouse.h"
 #include "game/cat/avatar/skin_controller.h"
 #include "support/test_game.h"
 
