@@ -19,8 +19,10 @@
 #include "game/foundation/f10_level_win.h"
 #include "game/foundation/register.h"
 #include "game/menu/register.h"
+#include "game/quests/register.h"
 #include "game/world/breakables/register.h"
 #include "game/world/display/register.h"
+#include "game/world/interactives/register.h"
 #include "services/store/store.h"
 
 namespace game {
@@ -53,6 +55,8 @@ void AddGame(World& world) {
     RegisterStandaloneMovers(world);
     RegisterDance(world);
     RegisterBreakables(world);
+    RegisterInteractives(world);
+    RegisterQuests(world);
     RegisterDisplayComponents(world);
 }
 
@@ -84,5 +88,4 @@ void Application::SetPaused(bool paused) {
     world.NotifyPause(paused);
     if (paused) Use<Store>().Commit();
 }
-
 }

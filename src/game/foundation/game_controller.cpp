@@ -41,6 +41,10 @@ ScenePrefabs& GameController::GetScenePrefabs() const {
     return *Ref(Get<ScenePrefabs>());
 }
 
+Ref<QuestManager> GameController::GetQuestManager() const {
+    return GetScenePrefabs().GetQuestManager();
+}
+
 Vec3 GameController::GetPlayerInitPosition(std::string_view scene) const {
     if (const auto listed = playerPositions.find(scene); listed != playerPositions.end()) return listed->second;
     if (const Object* spawn = FindObject("PlayerSpawn")) return spawn->Position();

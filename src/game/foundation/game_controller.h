@@ -9,6 +9,10 @@ namespace game::inline cat {
 class kockaskript;
 }
 
+namespace game::inline quests {
+class QuestManager;
+}
+
 namespace game::inline foundation {
 
 class ScenePrefabs;
@@ -32,6 +36,8 @@ public:
     bool IsGamepadControlEnabled() const { return true; }
     const std::string& GetDefaultQuorixAppID() const;
     ScenePrefabs& GetScenePrefabs() const;
+    /// Empty outside a level.
+    Ref<QuestManager> GetQuestManager() const;
     void OnPlayerIsReady() const;
 
     Vec3 GetPlayerInitPosition(std::string_view scene) const;

@@ -8,6 +8,7 @@
 #include "game/cat/camera/camera_rig.h"
 #include "game/foundation/save_keys.h"
 #include "game/foundation/scene_names.h"
+#include "game/quests/quest_manager.h"
 
 namespace game::inline foundation {
 
@@ -33,6 +34,10 @@ void ScenePrefabs::DisplayAchievementsButton(bool shown) {
     if (achievementsCanvas) achievementsCanvas->SetActive(shown);
 }
 
+void ScenePrefabs::ShowQuestCanvas(bool show) {
+    if (questManager) questManager->Owner().SetActive(show);
+}
+
 void ScenePrefabs::FurnishLevel() {
     const CameraController& rig = CreateCameraRig();
     cameraRig = rig.Owner();
@@ -40,6 +45,7 @@ void ScenePrefabs::FurnishLevel() {
     DisableCamera();
     touchCanvas = Instantiate("Prefabs/TouchCanvas");
     if (!IsMultiplayer()) achievementsCanvas = Instantiate("templates/achievements/level_canvas");
+    questManager = Ref(Instantiate("Prefabs/QuestCanvas"))->Get<QuestManager>();
 }
 
 }

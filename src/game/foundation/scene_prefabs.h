@@ -10,6 +10,9 @@ class Camera;
 namespace game::inline achievements {
 class AchievementsUIController;
 }
+namespace game::inline quests {
+class QuestManager;
+}
 
 namespace game::inline foundation {
 
@@ -24,6 +27,9 @@ public:
     /// Only the menu and single-player levels have one.
     Ref<AchievementsUIController> GetAchievementsUIController() const;
     void DisplayAchievementsButton(bool shown);
+    Ref<QuestManager> GetQuestManager() const { return questManager; }
+    /// Quests are counted while it is hidden too.
+    void ShowQuestCanvas(bool show);
 
 private:
     void OnSceneLoaded(const Scene& scene, LoadMode mode) override;
@@ -33,6 +39,7 @@ private:
     Ref<Camera> camera;
     Ref<Object> touchCanvas;
     Ref<Object> achievementsCanvas;
+    Ref<QuestManager> questManager;
 };
 
 }

@@ -2,7 +2,9 @@
 #include "game/cat/kockaskript.h"
 #include "game/cat/movement/cat_movement.h"
 #include "game/foundation/controls/input_utils.h"
+#include "game/foundation/game_controller.h"
 #include "game/foundation/save_keys.h"
+#include "game/foundation/scene_prefabs.h"
 #include "services/device/device.h"
 
 namespace game::inline cat {
@@ -32,6 +34,7 @@ void kockaskript::SetPauseState(bool paused) {
     if (konec || !pause.PauseMenuOn || paused == pause.pauzaBool) return;
     pause.pauzaBool = paused;
     ShowPauseMenu(paused);
+    GameController::Instance()->GetScenePrefabs().ShowQuestCanvas(!paused);
     SetSkokSlider(0);
     catMovement->OnPause(paused);
 }

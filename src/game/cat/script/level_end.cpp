@@ -11,8 +11,10 @@
 #include "game/cat/hud/star_scores.h"
 #include "game/cat/hud/victory_stars.h"
 #include "game/cat/kockaskript.h"
+#include "game/foundation/game_controller.h"
 #include "game/foundation/save_keys.h"
 #include "game/foundation/scene_names.h"
+#include "game/foundation/scene_prefabs.h"
 #include "game/foundation/texts/localization_manager.h"
 
 namespace game::inline cat {
@@ -69,6 +71,7 @@ void kockaskript::RunCountdown() {
 void kockaskript::ukazKonec() {
     if (std::exchange(konec, true)) return;
     AchievementsManager::Instance()->UpdateScore(AchievementData::kLevelsChampion);
+    GameController::Instance()->GetScenePrefabs().ShowQuestCanvas(false);
     for (const ControlSlot slot : {kJoystick, kJumpButton, kPunchButton}) ShowControl(slot, false);
     SetShown(FindByTag("TouchCanvas"), false);
     ShowPauseMenu(false);
