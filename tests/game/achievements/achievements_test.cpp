@@ -102,6 +102,10 @@ TEST_F(AchievementsTest, TheScreenFollowsPlayAndClosesWithoutPausing) {
     EXPECT_TRUE(mice.Find("Third/Won")->Get<Image>()->IsEnabled());
     EXPECT_TRUE(mice.Find("Completed")->IsActive());
 
+    const Vec3 standing = Cat().Owner().Position();
+    driver->Press(Key::Down, 60);
+    EXPECT_LT(glm::distance(Cat().Owner().Position(), standing), 0.01f) << "scrolling must not walk the cat";
+
     driver->Press(Key::Escape);
     EXPECT_FALSE(mice.IsActive());
     EXPECT_EQ(FindObject("PauseMenu"), nullptr);

@@ -1,6 +1,7 @@
 #include "game/cat/camera/orvel_input_source.h"
 
 #include "engine/input/input.h"
+#include "engine/ui/ui.h"
 #include "game/foundation/controls/input_utils.h"
 #include "game/foundation/game_controller.h"
 
@@ -33,7 +34,8 @@ float OrvelInputSource::ViewY() const {
 }
 
 float OrvelInputSource::Movement(int axis) const {
-    if (!IsEnabled()) return 0;
+    // In a window, the same keys scroll and move the focus.
+    if (!IsEnabled() || Use<Ui>().HasModal()) return 0;
     const Input& input = Use<Input>();
     float value = axis == 0 ? input.ButtonHeld("Right") - input.ButtonHeld("Left")
                             : input.ButtonHeld("Up") - input.ButtonHeld("Down");
