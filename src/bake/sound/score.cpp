@@ -76,12 +76,13 @@ std::vector<Note> ReadLine(const Node& line, const Changes& changes) {
     return ReadMelody(line, changes.beats);
 }
 
-std::vector<Note> ReadDrums(const Node& score, const Section& section) {
+/// Of several kits, the one named "drums" plays the fills.
+std::vector<Note> ReadDrums(const Node& score, const Section& section, const Player& player) {
     std::vector<Note> notes;
     const Changes& changes = section.changes;
     for (int bar = 0; bar < changes.bars; ++bar) {
-        const bool fills = bar == changes.bars - 1 && section.node.Has("fill");
-        if (const Node* name = section.node.Find(fills ? "fill" : "drums")) {
+        const bool fills = bar == changes.bars - 1 && player.name == "drums" && section.node.Has("fill");
+        if (const Node* name = section.node.Find(fills ? "fill" : player.name)) {
             const Node& pattern = Named(score, "patterns", *name);
             std::ranges::copy(Drum(pattern, static_cast<float>(bar * changes.beats), changes.beats),
                               std::back_inserter(notes));
@@ -92,7 +93,7 @@ std::vector<Note> ReadDrums(const Node& score, const Section& section) {
 
 /// What a player has in a section: a line of the theme, a harmony to its melody, or a pattern.
 std::vector<Note> ReadRole(const Node& score, const Section& section, const Player& player) {
-    if (player.drums) return ReadDrums(score, section);
+    if (player.drums) return ReadDrums(score, section, player);
     const Node* role = section.node.Find(player.name);
     if (!role) return {};
     const Changes& changes = section.changes;
