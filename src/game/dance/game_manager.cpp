@@ -4,6 +4,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/type.h"
+#include "game/dance/camera_controller.h"
 #include "game/dance/final_screen_controller.h"
 #include "game/dance/music_controller.h"
 #include "game/dance/sfx_controller.h"
@@ -32,6 +33,7 @@ void GameManager::Describe(Type<GameManager>& type) {
         .Field("musicController", &GameManager::musicController)
         .Field("sfxController", &GameManager::sfxController)
         .Field("finalScreenController", &GameManager::finalScreenController)
+        .Field("cameraController", &GameManager::cameraController)
         .Method("Reload", &GameManager::Reload)
         .Method("OnBackButton", &GameManager::Reload)
         .Method("LoadMenu", &GameManager::LoadMenu)
@@ -59,6 +61,7 @@ Routine GameManager::GetReady() {
     hudScreen->SetActive(true);
     prepareLabel->SetActive(false);
     uiSymbolsGenerator->Pause(false);
+    cameraController->Play();
 }
 
 void GameManager::OnMusicEnd() {

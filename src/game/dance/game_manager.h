@@ -4,6 +4,7 @@
 
 namespace game::inline dance {
 
+class CameraController;
 class FinalScreenController;
 class MusicController;
 class SfxController;
@@ -36,6 +37,7 @@ private:
     Ref<MusicController> musicController;
     Ref<SfxController> sfxController;
     Ref<FinalScreenController> finalScreenController;
+    Ref<CameraController> cameraController;
 };
 
 }

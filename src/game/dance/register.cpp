@@ -5,6 +5,7 @@
 #include "game/dance/final_screen_controller.h"
 #include "game/dance/game_manager.h"
 #include "game/dance/music_controller.h"
+#include "game/dance/register_club.h"
 #include "game/dance/sfx_controller.h"
 #include "game/dance/song_button.h"
 #include "game/dance/symbols_catching.h"
@@ -17,6 +18,7 @@ namespace game::inline dance {
 
 void RegisterDance(World& world) {
     world.Add<SongEvents>();
+    RegisterClub(world);
     Types& types = Use<Types>();
     types.Add<AnswerButton>("AnswerButton");
     types.Add<FinalScreenController>("FinalScreenController");

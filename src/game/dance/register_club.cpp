@@ -20,7 +20,7 @@ void RegisterClub(World&) {
     types.Add<Dancer>("Dancer");
     types.Add<DancerSkin>("DancerSkin");
     types.Add<StoredOutfit>("StoredOutfit");
-    types.Add<CameraController>("CameraController");
+    types.Add<CameraController>("DanceCamera");
     types.Add<DanceFloor>("DanceFloor");
     types.Add<Spotlight>("Spotlight");
 }

@@ -5,6 +5,7 @@
 #include "engine/audio/sound_file.h"
 #include "engine/scene/type.h"
 #include "engine/scene/types.h"
+#include "game/dance/song_button.h"
 #include "support/test_game.h"
 
 namespace game {
@@ -68,15 +69,19 @@ std::vector<bake::Note> KicksOf(std::string_view song) {
 }
 
 TEST_F(BeatDetection, EverySongsBeatsFollowItsKicks) {
-    for (const char* name : {"purr_groove", "disco_whiskers", "alley_breaks", "midnight_zoomies"}) for (float s : {30, 45, 60, 80, 110}) {
-        const SongEntity song{.rhythmSensitivity = s, .audioClip = Asset<Sound>(std::string("music/dance/") + name)};
+    driver->Load("DancingClub");
+    std::vector<SongEntity> songs;
+    for (const SongButton* button : FindComponents<SongButton>(Include::Inactive)) songs.push_back(button->Data());
+    ASSERT_GE(songs.size(), 4u);
+    for (Object* part : {FindObject("Game"), FindObject("Club"), FindObject("Interface")}) part->SetActive(false);
+
+    for (const SongEntity& song : songs) {
         SCOPED_TRACE(song.audioClip.Name());
         const std::vector<bake::Note> kicks = KicksOf(song.audioClip.Name());
         const std::vector<float> beats = BeatsOf(song);
         const auto onKicks = std::ranges::count_if(beats, [&](float beat) {
             return std::ranges::any_of(kicks, [&](auto& kick) { return beat >= kick.start && beat <= kick.start + 0.08f; });
         });
-        fmt::print("{} {} {}/{} of {} {}\n", name, s, onKicks, beats.size(), kicks.size(), song.audioClip->Duration());
         EXPECT_GE(onKicks, 0.9 * beats.size());
         EXPECT_GE(onKicks, 0.9 * kicks.size());
         EXPECT_THAT(song.audioClip->Duration(), testing::AllOf(testing::Ge(60), testing::Le(90)));
