@@ -70,9 +70,9 @@ int BassKey(const Step& step, const Changes& changes) {
 
 int DrumKey(const Node& drum) {
     constexpr std::pair<std::string_view, int> kDrums[] = {
-        {"kick", 36},  {"rim", 37},        {"snare", 38},      {"pedal", 44},      {"crash", 49},
-        {"ride", 51},  {"tambourine", 54}, {"high_bongo", 60}, {"high_conga", 63}, {"low_conga", 64},
-        {"block", 76}, {"triangle", 81},   {"shaker", 82}, {"clap", 39}, {"hat", 42}, {"open_hat", 46},
+        {"kick", 36},       {"rim", 37},        {"snare", 38},      {"pedal", 44},     {"crash", 49}, {"ride", 51},
+        {"tambourine", 54}, {"high_bongo", 60}, {"high_conga", 63}, {"low_conga", 64}, {"block", 76}, {"triangle", 81},
+        {"shaker", 82},     {"clap", 39},       {"hat", 42},        {"open_hat", 46},
     };
     for (const auto& [name, key] : kDrums) {
         if (name == drum.Key()) return key;

@@ -11,8 +11,8 @@ constexpr int kPulsesInPattern = 8;
 constexpr float kFlashSeconds = 0.4f;
 constexpr Color kUnlit = Color::Hex(0x2A1F4A);
 /// How bright the lamps are at rest and at a pulse: every other band, and the bands between.
-constexpr Vec2 kStrongGlow{0.62f, 1};
-constexpr Vec2 kWeakGlow{0.25f, 0.45f};
+constexpr Vec2 kStrongGlow{0.75f, 1};
+constexpr Vec2 kWeakGlow{0.35f, 0.6f};
 
 /// Each numbers the bands of equal colour: a chequer of diamonds, squares, stripes, and a star.
 constexpr std::array<int (*)(int, int), 4> kPatterns{

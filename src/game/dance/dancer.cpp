@@ -44,7 +44,9 @@ void Dancer::Describe(Type<Dancer>& type) {
 void Dancer::Check() {
     if (!positionsController) return Report("a dancer needs a positionsController");
     const auto crowd = Owner().Root().GetAllInChildren<Dancer>();
-    const auto sharesFloor = [&](Dancer* other) { return other->positionsController.Get() == positionsController.Get(); };
+    const auto sharesFloor = [&](Dancer* other) {
+        return other->positionsController.Get() == positionsController.Get();
+    };
     if (std::ranges::count_if(crowd, sharesFloor) > positionsController->CountPositions()) Report(kNoRoom);
 }
 

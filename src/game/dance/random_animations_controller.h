@@ -12,7 +12,8 @@ namespace game::inline dance {
 
 class CameraController;
 
-/// Takes a dancer of the crowd through all its animator's dances, in a random order. Each state is named after its clip.
+/// Takes a dancer of the crowd through all its animator's dances, in a random order. Each state is named after its
+/// clip.
 class RandomAnimationsController : public SongFollower {
 public:
     static void Describe(Type<RandomAnimationsController>& type);

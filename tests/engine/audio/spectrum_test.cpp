@@ -14,8 +14,9 @@ TEST(Spectrum, AFullSineReadsOneOnItsBinAndSpreadsAsItsWindowDoes) {
     for (size_t i = 0; i < sine.size(); ++i) sine[i] = std::sin(kPi * kBin * i / kBins + 1);
 
     using enum SpectrumWindow;
-    const std::pair<SpectrumWindow, float> neighbours[] = {{Rectangular, 0}, {Triangle, 0.405f}, {Hamming, 0.426f},
-                                                           {Hanning, 0.5f},  {Blackman, 0.595f}, {BlackmanHarris, 0.681f}};
+    const std::pair<SpectrumWindow, float> neighbours[] = {{Rectangular, 0},   {Triangle, 0.405f},
+                                                           {Hamming, 0.426f},  {Hanning, 0.5f},
+                                                           {Blackman, 0.595f}, {BlackmanHarris, 0.681f}};
     for (const auto& [window, neighbour] : neighbours) {
         SCOPED_TRACE(static_cast<int>(window));
         Spectrum spectrum(kBins, window);

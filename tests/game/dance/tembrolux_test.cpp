@@ -80,7 +80,8 @@ TEST_F(BeatDetection, EverySongsBeatsFollowItsKicks) {
         const std::vector<bake::Note> kicks = KicksOf(song.audioClip.Name());
         const std::vector<float> beats = BeatsOf(song);
         const auto onKicks = std::ranges::count_if(beats, [&](float beat) {
-            return std::ranges::any_of(kicks, [&](auto& kick) { return beat >= kick.start && beat <= kick.start + 0.08f; });
+            return std::ranges::any_of(kicks,
+                                       [&](auto& kick) { return beat >= kick.start && beat <= kick.start + 0.08f; });
         });
         EXPECT_GE(onKicks, 0.9 * beats.size());
         EXPECT_GE(onKicks, 0.9 * kicks.size());
