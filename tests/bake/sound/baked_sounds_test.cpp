@@ -24,7 +24,8 @@ Wave Decoded(const std::string& asset) {
 
 std::vector<Node> Entries(const std::string& folder) {
     std::vector<Node> entries;
-    for (const auto& file : std::filesystem::directory_iterator(ShareFolder() / "assets" / folder)) {
+    for (const auto& file : std::filesystem::recursive_directory_iterator(ShareFolder() / "assets" / folder)) {
+        if (file.is_directory()) continue;
         for (const Node& entry : Node::Load(file)) entries.push_back(entry);
     }
     return entries;
