@@ -223,8 +223,9 @@ void Composer::AddParticles(const Camera& camera, const Gaze& gaze, float share)
     });
     view.particles.clear();
     for (const Particles* emitter : emitters) {
-        emitter->AppendQuads(view.eye, share,
-                             view.particles.emplace_back(SpriteBatch{emitter->texture.Get()}).vertices);
+        const Texture* texture = emitter->texture.Get();
+        if (view.particles.empty() || view.particles.back().texture != texture) view.particles.push_back({texture});
+        emitter->AppendQuads(view.eye, share, view.particles.back().vertices);
     }
 }
 

@@ -19,6 +19,12 @@
 namespace engine::inline render {
 namespace {
 
+/// The mesh keeps its whole model in memory, or whoever wanted a clip of it later would read the file again.
+std::shared_ptr<Mesh> LoadMesh(const AssetFile& source) {
+    const auto model = std::make_shared<Asset<Model>>(source.path);
+    return {model, (*model)->FindMesh(source.part).get()};
+}
+
 void AddLoaders(Assets& assets) {
     assets.AddLoader<Texture>(".png", [](const AssetFile& source) { return std::make_shared<Texture>(source.file); });
     assets.AddLoader<Material>(".yaml", [](const AssetFile& source) {
@@ -27,8 +33,7 @@ void AddLoaders(Assets& assets) {
     assets.AddLoader<Model>(".glb",
                             [](const AssetFile& source) { return std::make_shared<Model>(ReadGlb(source.file)); });
     assets.AddLoader<ModelData>(".glb", [](const AssetFile& source) { return Asset<Model>(source.path)->data; });
-    assets.AddLoader<Mesh>(".glb",
-                           [](const AssetFile& source) { return Asset<Model>(source.path)->FindMesh(source.part); });
+    assets.AddLoader<Mesh>(".glb", LoadMesh);
     assets.AddLoader<Template>(".glb", [](const AssetFile& source) {
         return std::make_shared<Template>(Asset<Model>(source.path)->ToTemplate(source.path));
     });

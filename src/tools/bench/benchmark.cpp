@@ -3,6 +3,7 @@
 #include "engine/scene/scenes.h"
 #include "services/store/store.h"
 #include "tools/bench/sampler.h"
+#include "tools/routes/route.h"
 
 namespace tools::inline bench {
 namespace {
@@ -44,9 +45,13 @@ void MeasureLoad(Driver& driver, const std::string& scene, Report& report) {
                fmt::format("processor {:.0f}, and {:.0f} for the picture", load.ownThread, picture.ownThread));
 }
 
-Samples Play(Driver& driver, int quality, int framesPerDraw) {
+Samples Play(Driver& driver, const std::filesystem::path& route, int quality, int framesPerDraw) {
     const Sampler sampler(driver, quality, framesPerDraw);
-    driver.PlayUntil([&] { return !sampler.IsInScene(); }, kWatchedSeconds);
+    if (std::filesystem::exists(route)) {
+        PlayRoute(driver, route);
+    } else {
+        driver.PlayUntil([&] { return !sampler.IsInScene(); }, kWatchedSeconds);
+    }
     if (sampler.Taken().frames.empty()) throw DriverError("the scene ended before a frame of it could be measured");
     return sampler.Taken();
 }
@@ -73,7 +78,8 @@ void ReportDraws(const Samples& samples, const Budget& budget, Report& report) {
 }
 
 void MeasureScene(const BenchOptions& options, const std::string& scene, Report& report) {
-    report.Heading(scene);
+    const std::filesystem::path route = options.routes / (scene + ".route");
+    report.Heading(std::filesystem::exists(route) ? scene + ", along its route" : scene);
     ReleaseFreedMemory();
     Driver driver(options.game);
     driver.Step();
@@ -84,12 +90,12 @@ void MeasureScene(const BenchOptions& options, const std::string& scene, Report&
     }
     MeasureLoad(driver, scene, report);
 
-    const Samples best = Play(driver, kBestDrawTime.quality, options.framesPerDraw);
+    const Samples best = Play(driver, route, kBestDrawTime.quality, options.framesPerDraw);
     ReportPlay(best, report);
     ReportDraws(best, kBestDrawTime.budget, report);
     for (const auto& [quality, budget] : kLesserDrawTimes) {
         Enter(driver, scene);
-        ReportDraws(Play(driver, quality, options.framesPerDraw * kRarerAtLesserQualities), budget, report);
+        ReportDraws(Play(driver, route, quality, options.framesPerDraw * kRarerAtLesserQualities), budget, report);
     }
 }
 
