@@ -3,6 +3,7 @@
 #include "engine/scene/find.h"
 #include "game/cat/kockaskript.h"
 #include "game/foundation/game_controller.h"
+#include "game/quests/quest_manager.h"
 #include "tools/driver/targets.h"
 
 namespace tools::inline routes {
@@ -19,7 +20,16 @@ kockaskript& Cat() {
     return *GameController::Instance()->player;
 }
 
+bool IsQuestComplete(const Node& words) {
+    const auto manager = GameController::Instance()->GetQuestManager();
+    if (!manager || manager->GetQuests().empty()) return false;
+    const Quest* quest = manager->Find(words.At(1).Text());
+    if (!quest) words.Fail("the level has no quest '{}'", words.At(1).Text());
+    return quest->isCompleted;
+}
+
 constexpr Condition kConditions[] = {
+    {"quest", "TYPE", 1, IsQuestComplete},
     {"score", "N", 1, [](const Node& words) { return *Cat().FindField<int>("skore") >= words.At(1).As<int>(); }},
     {"shown", "TARGET", 1, [](const Node& words) { return IsShown(words.At(1).Text()); }},
     {"gone", "TARGET", 1, [](const Node& words) { return !FindObject(words.At(1).Text()); }},

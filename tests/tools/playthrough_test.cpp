@@ -1,0 +1,100 @@
+#include "game/achievements/achievements_manager.h"
+#include "game/foundation/game_controller.h"
+#include "game/foundation/save_keys.h"
+#include "game/foundation/scene_names.h"
+#include "game/quests/quest_manager.h"
+#include "support/test_game.h"
+#include "tools/routes/route.h"
+
+namespace game {
+namespace {
+
+const std::filesystem::path kRoutes = "routes";
+
+std::vector<std::string> RoutedLevels() {
+    std::vector<std::string> levels;
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(kRoutes, ignored)) {
+        levels.push_back(entry.path().stem().string());
+    }
+    std::ranges::sort(levels);
+    return levels;
+}
+
+/// A level and a variant.
+using Outing = std::tuple<std::string, std::string>;
+
+class Route : public TestGame, public testing::WithParamInterface<Outing> {
+protected:
+    Route() : TestGame({.variant = std::get<1>(GetParam())}) {}
+};
+
+TEST_P(Route, CompletesEveryQuestAndEndsItsLevel) {
+    const std::string& level = std::get<0>(GetParam());
+    driver->Step();
+    EnterLevel(level);
+    PlayRoute(*driver, kRoutes / (level + ".route"));
+
+    EXPECT_TRUE(ReadField("@kockaskript", "konec").As<bool>());
+    for (const Quest& quest : GameController::Instance()->GetQuestManager()->GetQuests()) {
+        EXPECT_TRUE(quest.isCompleted) << quest.name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, Route,
+                         testing::Combine(testing::ValuesIn(RoutedLevels()), testing::Values("cat", "dog")),
+                         [](const auto& info) { return std::get<0>(info.param) + "_" + std::get<1>(info.param); });
+
+class NewPlayer : public TestGame {
+protected:
+    bool Reaches(std::string_view scene) {
+        const bool reached = driver->PlayUntil([&] { return ActiveSceneName() == scene; }, 15);
+        driver->Play(2);
+        return reached;
+    }
+
+    void Tap(std::string_view target) {
+        driver->Tap(target);
+        driver->Play(0.6f);
+    }
+
+    /// The tier and the count of every achievement.
+    static std::map<std::string, std::pair<int, int>> Achievements() {
+        std::map<std::string, std::pair<int, int>> all;
+        for (const Achievement& one : AchievementsManager::Instance()->GetAchievements()) {
+            all[one.ID()] = {one.GetData().level, one.GetData().score};
+        }
+        return all;
+    }
+
+    static int Coins() { return Use<Store>().GetInt(keys::kCoins); }
+};
+
+TEST_F(NewPlayer, WinsThreeStarsInTheFirstHouseAndFindsEverythingAfterARestart) {
+    ASSERT_TRUE(Reaches(kMenuScene));
+    const int pocketMoney = Coins();
+    Tap(">play");
+    Tap(kFirstLevel);
+    ASSERT_TRUE(Reaches(kFirstLevel));
+    PlayRoute(*driver, kRoutes / "dum1.route");
+    driver->Play(5);
+
+    const int score = ReadField("@kockaskript", "skore").As<int>();
+    const int coins = Coins();
+    const auto achievements = Achievements();
+    EXPECT_GT(coins, pocketMoney + score) << "the level pays its score, and the vases' achievement pays on top";
+    EXPECT_GE(achievements.at("DestroyVase").first, 1);
+    EXPECT_EQ(achievements.at("LevelsChampion"), std::pair(0, 1));
+    Tap(">tomenu");
+    ASSERT_TRUE(Reaches(kMenuScene));
+
+    Restart();
+    ASSERT_TRUE(Reaches(kMenuScene));
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_THAT(VisibleTexts(), testing::Contains(std::to_string(coins)));
+    EXPECT_EQ(Use<Store>().GetInt(keys::Stars(kFirstLevel)), 3);
+    EXPECT_EQ(Achievements(), achievements);
+}
+
+}
+}
