@@ -42,8 +42,12 @@ std::vector<Object*> Matches(std::string_view target) {
     return matches;
 }
 
+Goal StandingAt(Vec3 paws) {
+    return {BoxAt(paws + kUp * kCatRadius), kPointReach};
+}
+
 void GoTo(Pilot& pilot, Vec3 paws) {
-    const Goal goal{BoxAt(paws + kUp * kCatRadius), kPointReach};
+    const Goal goal = StandingAt(paws);
     while (!pilot.IsOver() && !pilot.Follow(pilot.Plan({&goal, 1}))) pilot.AwaitControl();
     pilot.Approach(paws, 1);
 }
@@ -143,11 +147,11 @@ void Step::Go(Pilot& pilot) {
 
 void Step::Climb(Pilot& pilot) {
     const Vec3 foot = Candidates().front()->Position();
-    const auto& column = pilot.terrain.ColumnAt(foot);
-    const auto isAbove = [&](const Spot& spot) { return spot.paws.y > foot.y + kCatRadius; };
-    const auto top = std::find_if(column.rbegin(), column.rend(), isAbove);
-    if (top == column.rend()) throw DriverError("there is no room on it");
-    GoTo(pilot, top->paws);
+    std::vector<Goal> tops;
+    for (const Spot& spot : pilot.terrain.ColumnAt(foot)) {
+        if (spot.paws.y > foot.y + kCatRadius) tops.push_back(StandingAt(spot.paws));
+    }
+    GoTo(pilot, tops[pilot.Plan(tops).goal].box.min - kUp * kCatRadius);
 }
 
 void Step::Push(Pilot& pilot) {
