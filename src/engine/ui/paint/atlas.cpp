@@ -72,8 +72,9 @@ Region Atlas::Add(const Bitmap& bitmap, bool clearRim) {
     const Int2 corner = Reserve(size + 2);
     Texture& page = *pages.back();
     page.Update(corner.x, corner.y, WithRim(bitmap, clearRim));
-    // A clear rim is drawn too: it keeps the edges soft when the picture is turned or scaled.
-    const Rect shown = clearRim ? Rect{Vec2(-1), size + 2} : Rect{Vec2(0), size};
+    // Half of a clear rim is drawn too, which keeps the edges soft when the picture is turned or scaled. Beyond that,
+    // filtering would reach the neighbour.
+    const Rect shown = clearRim ? Rect{Vec2(-0.5f), size + 1} : Rect{Vec2(0), size};
     return {&page, {(Vec2(corner + 1) + shown.min) / Vec2(page.Size()), shown.size / Vec2(page.Size())}, shown};
 }
 
