@@ -59,9 +59,8 @@ protected:
 
     /// Presses a key that is not the one for the highest symbol.
     void Fumble() {
-        driver->Press(FirstActive("Field").Get<UISymbolsGenerator>()->GetActualSymbolID() == 0
-                          ? Key::Right
-                          : Key::Left);
+        driver->Press(FirstActive("Field").Get<UISymbolsGenerator>()->GetActualSymbolID() == 0 ? Key::Right
+                                                                                               : Key::Left);
     }
 };
 
