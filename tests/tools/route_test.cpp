@@ -28,6 +28,17 @@ TEST_F(RoutePlayer, FindsItsWayRoundAWallOntoATableAndAShelfAndDownAgain) {
     EXPECT_LT(glm::distance(Cat().Owner().Position(), Vec3(0, 0, -2)), 0.15f);
 }
 
+TEST_F(RoutePlayer, ClimbsStairsAndLeapsAGap) {
+    const auto addBlock = [](float south, float depth, float height) {
+        Spawn(fmt::format("{{name: Block, position: [0, {}, {}], BoxCollider: {{size: [1, {}, {}]}}}}", height / 2,
+                          south + depth / 2, height, depth));
+    };
+    for (float step = 0; step < 12; ++step) addBlock(-4 + step * 0.28f, 0.28f, (step + 1) * 0.18f);
+    addBlock(-0.36f, 1, 2.16f);
+    Play("go 0 2.16 0.2");
+    EXPECT_LT(glm::distance(Cat().Owner().Position(), Vec3(0, 2.16f, 0.2f)), 0.15f);
+}
+
 TEST_F(RoutePlayer, FailsWithTheFileAndLineOfTheStep) {
     Spawn("{name: Ledge, position: [0, 5, -5], BoxCollider: {size: [0.6, 0.1, 0.6]}}");
     Cat().Owner().Parent()->SetPosition({0, 5.06f, -5});
