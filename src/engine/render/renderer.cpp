@@ -1,11 +1,23 @@
 #include "engine/render/renderer.h"
 
+#include <malloc.h>
+
 #include "engine/render/camera.h"
 #include "engine/render/composer.h"
 #include "engine/render/gl/device.h"
 #include "engine/render/stage.h"
 
 namespace engine::inline render {
+namespace {
+
+/// The allocator would keep what was freed between things that are still in use.
+void ReturnFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
+}
 
 /// All that lasts only as long as the display.
 struct Renderer::Pipeline {
@@ -14,6 +26,8 @@ struct Renderer::Pipeline {
     gl::Device device;
     Composer composer;
     Painter painter;
+    /// A place's first picture ends its load, which needed tens of megabytes that play does not.
+    bool drewNewPlace = false;
 };
 
 Renderer::Renderer() = default;
@@ -46,6 +60,7 @@ void Renderer::SetQualityLevel(int level) {
 void Renderer::Draw() {
     Render();
     display->Present();
+    if (std::exchange(pipeline->drewNewPlace, false)) ReturnFreedMemory();
 }
 
 Bitmap Renderer::Capture() {
@@ -57,7 +72,7 @@ void Renderer::Render() {
     if (!display) display = Display::OpenOffscreen(offscreenSize);
     display->Activate();
     if (!pipeline) pipeline = std::make_unique<Pipeline>(*display);
-    auto& [device, composer, painter] = *pipeline;
+    auto& [device, composer, painter, drewNewPlace] = *pipeline;
 
     painter.Reset(ScreenSize());
     overlays.Raise(painter);
@@ -65,6 +80,7 @@ void Renderer::Render() {
     if (const auto job = composer.ChangedStillShadows(quality)) {
         device.DrawStillShadows(*job);
         stillShadowStats = device.TakeStats();
+        drewNewPlace = true;
     }
 
     std::vector<Camera*> cameras = Use<Stage>().cameras;

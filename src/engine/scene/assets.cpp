@@ -78,10 +78,10 @@ std::optional<fs::path> Assets::FindFile(std::string_view path) const {
 }
 
 void Assets::ForgetUnused() {
-    for (auto entry = cache.begin(); entry != cache.end();) {
-        const bool wanted = std::exchange(entry->second.wanted, false);
-        entry = wanted || entry->second.slot.use_count() > 1 ? std::next(entry) : cache.erase(entry);
-    }
+    const auto isUnused = [](const auto& entry) { return !entry.second.wanted && entry.second.slot.use_count() == 1; };
+    // What goes may have been the last to hold something else.
+    while (std::erase_if(cache, isUnused) > 0) continue;
+    for (auto& [key, cached] : cache) cached.wanted = false;
 }
 
 std::optional<Assets::Located> Assets::Locate(const std::type_info& type, const std::string& path) const {
