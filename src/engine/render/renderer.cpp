@@ -6,6 +6,7 @@
 #include "engine/render/composer.h"
 #include "engine/render/gl/device.h"
 #include "engine/render/stage.h"
+#include "engine/scene/scenes.h"
 
 namespace engine::inline render {
 namespace {
@@ -26,8 +27,10 @@ struct Renderer::Pipeline {
     gl::Device device;
     Composer composer;
     Painter painter;
-    /// A place's first picture ends its load, which needed tens of megabytes that play does not.
-    bool drewNewPlace = false;
+    /// No picture of the scene has been shown yet.
+    bool isNewScene = true;
+    Connection loading = Use<Scenes>().sceneLoaded.Connect(
+        [this](const Scene&, LoadMode mode) { isNewScene |= mode == LoadMode::Single; });
 };
 
 Renderer::Renderer() = default;
@@ -60,7 +63,10 @@ void Renderer::SetQualityLevel(int level) {
 void Renderer::Draw() {
     Render();
     display->Present();
-    if (std::exchange(pipeline->drewNewPlace, false)) ReturnFreedMemory();
+    if (!std::exchange(pipeline->isNewScene, false)) return;
+    // What outlasts scenes, such as the pet's list of coats, would keep every picture of it that was ever shown.
+    pipeline->device.ForgetIdlePictures();
+    ReturnFreedMemory();
 }
 
 Bitmap Renderer::Capture() {
@@ -72,7 +78,7 @@ void Renderer::Render() {
     if (!display) display = Display::OpenOffscreen(offscreenSize);
     display->Activate();
     if (!pipeline) pipeline = std::make_unique<Pipeline>(*display);
-    auto& [device, composer, painter, drewNewPlace] = *pipeline;
+    auto& [device, composer, painter, isNewScene, loading] = *pipeline;
 
     painter.Reset(ScreenSize());
     overlays.Raise(painter);
@@ -80,7 +86,6 @@ void Renderer::Render() {
     if (const auto job = composer.ChangedStillShadows(quality)) {
         device.DrawStillShadows(*job);
         stillShadowStats = device.TakeStats();
-        drewNewPlace = true;
     }
 
     std::vector<Camera*> cameras = Use<Stage>().cameras;

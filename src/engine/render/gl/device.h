@@ -21,6 +21,7 @@ public:
     void DrawOverlay(const Painter& painter);
 
     FrameStats TakeStats() { return std::exchange(resources.stats, {}); }
+    void ForgetIdlePictures() { resources.ForgetIdlePictures(); }
 
 private:
     void Clear(const View& view);

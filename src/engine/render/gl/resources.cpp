@@ -85,6 +85,7 @@ void Resources::BeginFrame(const Quality& wanted) {
     const auto isOrphan = [](const auto& entry) { return entry.second.source.expired(); };
     std::erase_if(pictures, isOrphan);
     std::erase_if(surfaces, isOrphan);
+    for (auto& [key, picture] : pictures) picture.isIdle = true;
     glSamplerParameteri(repeating, GL_TEXTURE_MIN_FILTER,
                         quality.trilinear ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
 }
@@ -102,9 +103,14 @@ void Resources::BindFlat(const Texture* texture) {
     texture ? BindPicture(*texture, 0) : glBindTexture(GL_TEXTURE_2D, white);
 }
 
+void Resources::ForgetIdlePictures() {
+    std::erase_if(pictures, [](const auto& entry) { return entry.second.isIdle; });
+}
+
 void Resources::BindPicture(const Texture& texture, int halvings) {
     const auto [entry, isNew] = pictures.try_emplace(texture.Id().Key());
     glBindTexture(GL_TEXTURE_2D, entry->second.name);
+    entry->second.isIdle = false;
     const auto [first, count] = texture.TakeChangedRows();
     if (!isNew && count == 0) return;
 

@@ -20,6 +20,8 @@ public:
     void Bind(int unit, const Texture* texture);
     /// Binds a texture for a sprite or an overlay, at its best and not repeating. Null is white.
     void BindFlat(const Texture* texture);
+    /// Frees the copies of textures that this frame has not used.
+    void ForgetIdlePictures();
 
     /// Uploads a list's arrays, and then issues each of its draws once `prepare` has been called with it.
     void Submit(const DrawList& list, const std::function<void(const Draw&)>& prepare);
@@ -32,6 +34,7 @@ private:
     struct Picture {
         std::weak_ptr<const void> source;
         TextureName name;
+        bool isIdle = false;
     };
     struct Vertices {
         std::weak_ptr<const void> source;
