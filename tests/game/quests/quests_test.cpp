@@ -97,6 +97,51 @@ TEST_F(QuestsTest, AContactSeedFiresOnceAndOnlyAboveItsSpeed) {
     }
 }
 
+TEST_F(QuestsTest, TouchTaggedHitKnockAndDeathSeedsFireOnceEach) {
+    Begin();
+    const auto hit = [](QuestSeedBase& seed, std::string_view other, float speed) {
+        seed.OnContact({*seed.Get<Collider>(), *FindObject(other)->Get<Collider>(), {}, kUp, kUp * speed});
+    };
+    Spawn("{name: Ball, tag: chicken, position: [3, 0, 0], BoxCollider: {size: .2}}");
+
+    Seed("QuestSeed: {callback: DestroyVase}");
+    Enter(0.05f);
+    EXPECT_EQ(Count(2), 1) << "the cat's touch counts at once";
+    Leave();
+    Enter();
+    EXPECT_EQ(Count(2), 1) << "and only once";
+    Leave();
+
+    QuestSeedBase& any = Seed("QuestSeedCollision: {callback: DestroyVase, tagToCheck: ''}");
+    hit(any, "Floor", 0);
+    EXPECT_EQ(Count(2), 2) << "with no tag, any contact counts at once";
+
+    QuestSeedBase& tagged =
+        Seed("QuestSeedCollision: {callback: DestroyVase, tagToCheck: chicken, hideOnComplete: true}");
+    hit(tagged, "Floor", 9);
+    hit(tagged, "Ball", 0);
+    EXPECT_EQ(FindObject("Ball"), nullptr) << "what it met is put away";
+    EXPECT_EQ(Count(2), 2) << "a tagged contact leaves the player a second to see it";
+    driver->Play(1.1f);
+    EXPECT_EQ(Count(2), 3);
+    FindObject("Ball", Include::Inactive)->SetActive(true);
+
+    QuestSeedBase& knock = Seed("QuestSeedKnock: {callback: DestroyVase, tagToCheck: podlaha}");
+    hit(knock, "Ball", 9);
+    hit(knock, "Floor", 0);
+    driver->Play(1.1f);
+    EXPECT_EQ(Count(2), 3) << "neither another thing nor a resting touch is a knock";
+    hit(knock, "Floor", 0.5f);
+    hit(knock, "Floor", 0.5f);
+    driver->Play(1.1f);
+    EXPECT_EQ(Count(2), 4);
+
+    auto& kill = dynamic_cast<IKillable&>(Seed("QuestSeedKill: {callback: DestroyVase}"));
+    kill.OnDead(false);
+    kill.OnDead(true);
+    EXPECT_EQ(Count(2), 5) << "a death counts once, whoever killed";
+}
+
 TEST_F(QuestsTest, AVaseCountsAsItShatters) {
     Begin();
     const Ref vase = Spawn("template: templates/props/vase");
