@@ -15,6 +15,7 @@
 #include "game/cat/avatar/register.h"
 #include "game/cat/register.h"
 #include "game/cat/standalone/register.h"
+#include "game/commerce/register.h"
 #include "game/dance/register.h"
 #include "game/foundation/f10_level_win.h"
 #include "game/foundation/register.h"
@@ -23,6 +24,7 @@
 #include "game/world/breakables/register.h"
 #include "game/world/display/register.h"
 #include "game/world/interactives/register.h"
+#include "services/http/curl_http.h"
 #include "services/store/store.h"
 
 namespace game {
@@ -44,11 +46,13 @@ void AddEngine(World& world, const Launch& launch, std::unique_ptr<Display> wind
 void AddServices(World& world, const Launch& launch) {
     world.Add<Device>(launch.device);
     world.Add<Store>(launch.device.dataFolder);
+    world.Provide<Http>(std::make_shared<CurlHttp>());
 }
 
 void AddGame(World& world) {
     RegisterFoundation(world);
     RegisterAchievements(world);
+    RegisterCommerce(world);
     RegisterAvatar(world);
     RegisterCat(world);
     RegisterMenu(world);
