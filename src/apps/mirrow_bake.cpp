@@ -60,6 +60,8 @@ CLI::App* AddSheetCommand(CLI::App& app, SheetOptions& options, fs::path& file) 
     list("--hide", options.hidden, "Objects of the models to leave out");
     sheet->add_option("--focus", options.focus, "An object or a bone to look at");
     sheet->add_option("--zoom", options.zoom, "How many times nearer to look at it")->check(CLI::PositiveNumber);
+    list("--wear", options.worn,
+         "Put on each model, in turn, the models that fit PATTERN, at its BONE: BONE=PATTERN or BONE*SCALE=PATTERN");
     return sheet;
 }
 

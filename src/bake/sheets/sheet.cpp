@@ -84,10 +84,13 @@ public:
     std::vector<Bitmap> ShootAll() {
         for (const Asset<Model>& model : Use<Assets>().List<Model>("models")) {
             if (!options.patterns.empty() && !Fits(options.patterns, model.Name(), "*")) continue;
+            if (Fits(options.hidden, LastName(model.Name()))) continue;
             Object* object = Instantiate(Asset<Template>(model.Name()));
             if (!object) continue;
             Dress(*object);
-            if (!options.clips.empty()) {
+            if (!options.worn.empty()) {
+                ShootWorn(*object, LastName(model.Name()));
+            } else if (!options.clips.empty()) {
                 ShootClips(*object, *model->data);
             } else if (options.coats) {
                 ShootCoats(*object);
@@ -115,15 +118,36 @@ private:
         pictures.push_back(studio.Shoot(std::move(caption)));
     }
 
-    void ShootAround(Object& object, std::string_view name) {
+    void ShootAround(Object& object, std::string_view name) { ShootAround(object, name, object); }
+
+    /// Counts the triangles of `counted` only.
+    void ShootAround(Object& object, std::string_view name, Object& counted) {
         const std::vector<Vec3> outline = OutlineOf(object);
         size_t corners = 0;
-        for (const MeshRenderer* renderer : object.GetAllInChildren<MeshRenderer>()) {
+        for (const MeshRenderer* renderer : counted.GetAllInChildren<MeshRenderer>()) {
             for (const Surface& surface : renderer->GetMesh()->surfaces) corners += surface.Data().indices.size();
         }
         for (const float angle : options.angles) {
             studio.Aim(outline, angle, options.pitch);
             Shoot(object, fmt::format("{}  ({})", name, corners / 3));
+        }
+    }
+
+    /// Each item on the model in turn, with the model's own triangles left out of the count.
+    void ShootWorn(Object& object, std::string_view name) {
+        for (const std::string& entry : options.worn) {
+            const size_t equals = entry.find('='), times = std::min(entry.find('*'), equals);
+            Object* bone = equals == entry.npos ? nullptr : object.Find(entry.substr(0, times));
+            if (!bone) throw std::runtime_error(fmt::format("'{}' is not BONE=PATTERN for a bone of {}", entry, name));
+            if (times < equals) bone->SetLocalScale(Vec3(std::stof(entry.substr(times + 1, equals - times - 1))));
+            for (const Asset<Model>& item : Use<Assets>().List<Model>("models")) {
+                if (!Fits({entry.substr(equals + 1)}, item.Name())) continue;
+                Object* worn = Instantiate(Asset<Template>(item.Name()), {.parent = bone});
+                if (!worn) continue;
+                ShootAround(object, fmt::format("{} on {}", LastName(item.Name()), name), *worn);
+                worn->Destroy();
+                studio.Sweep();
+            }
         }
     }
 

@@ -31,6 +31,9 @@ struct SheetOptions {
     /// The name of an object of the model, such as a bone, to look at from `zoom` times as near.
     std::string focus;
     float zoom = 1;
+    /// Things to put on each model, as `BONE=PATTERN`: a picture for every baked model whose path fits the pattern,
+    /// held by the model's bone of that name. `BONE*SCALE=PATTERN` scales the bone first.
+    std::vector<std::string> worn;
 };
 
 /// Draws baked models with the game's own renderer, side by side and labelled. Throws if none matches.
