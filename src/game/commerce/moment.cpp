@@ -33,7 +33,7 @@ Moment DeviceNow() {
     return time_point_cast<microseconds>(system_clock::now());
 }
 
-Span Seconds(double seconds) {
+Span SpanOf(double seconds) {
     return duration_cast<Span>(duration<double>(seconds));
 }
 

@@ -14,7 +14,7 @@ using Span = std::chrono::microseconds;
 
 /// What the device's own clock says.
 Moment DeviceNow();
-Span Seconds(double seconds);
+Span SpanOf(double seconds);
 
 /// As saves keep it: ISO 8601 in UTC with seven digits of fraction, "2026-12-29T14:23:16.0000000+00:00".
 std::string FormatMoment(Moment moment);

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/input/input.h"
 #include "engine/scene/type.h"
 #include "services/http/http.h"
 
@@ -32,11 +33,21 @@ std::optional<Moment> ReadClockAnswer(std::string_view body) {
     return std::nullopt;
 }
 
-CloudClockBuilder::CloudClockBuilder(ClockSettings settings, Http* http) : settings(std::move(settings)), http(http) {}
+CloudClockBuilder::CloudClockBuilder(ClockSettings settings, Http* http) : settings(std::move(settings)), http(http) {
+    if (Input* input = TryUse<Input>()) {
+        resuming = input->appPaused.Connect([this](bool paused) {
+            // The network's time does not count the time away; the device's does.
+            if (!paused && currentState == State::Initialized && !UsesNetwork()) cloudClockDate = DeviceNow();
+        });
+    }
+}
+
+CloudClockBuilder::~CloudClockBuilder() = default;
 
 void CloudClockBuilder::InitializeCloudClock() {
     if (currentState != State::NotInitialized) return;
     if (!UsesNetwork()) {
+        cloudClockDate = DeviceNow();
         currentState = State::Initialized;
         ready.Raise();
         return;
@@ -45,12 +56,8 @@ void CloudClockBuilder::InitializeCloudClock() {
     Ask(0, 1);
 }
 
-Moment CloudClockBuilder::Now() const {
-    return UsesNetwork() ? cloudClockDate : DeviceNow();
-}
-
 void CloudClockBuilder::AfterPhysics() {
-    if (currentState == State::Initialized && UsesNetwork()) cloudClockDate += Seconds(Time().realDelta);
+    if (currentState == State::Initialized) cloudClockDate += SpanOf(Time().realDelta);
 }
 
 void CloudClockBuilder::Ask(size_t clock, int attempt) {

@@ -35,20 +35,21 @@ struct ClockSettings {
 };
 
 /// The time that the daily and the hourly reward go by. It asks the clocks in turn, once a run, and from then on
-/// counts the frames on from their answer; with no clocks set, it is the device's own time. Reached with
-/// `Use<CloudClockBuilder>()`.
+/// counts the frames on from their answer. With no clocks set it starts from the device's own time, and takes that
+/// again whenever the game comes back from the background. Reached with `Use<CloudClockBuilder>()`.
 class CloudClockBuilder : public System {
 public:
     enum class State { NotInitialized, Initializing, Initialized, FailedToInitialize };
 
     CloudClockBuilder(ClockSettings settings, Http* http);
+    ~CloudClockBuilder() override;
 
     /// Starts asking, unless that has begun already. `ready` is raised when the time is known, or cannot be.
     void InitializeCloudClock();
     State GetState() const { return currentState; }
     bool UsesNetwork() const { return !settings.cloudClockList.empty(); }
     /// Only once the state is `Initialized`.
-    Moment Now() const;
+    Moment Now() const { return cloudClockDate; }
     const std::string& ErrorMessage() const { return errorMessage; }
 
     Signal<> ready;
@@ -63,8 +64,9 @@ private:
     Http* http;
     State currentState = State::NotInitialized;
     std::string errorMessage;
-    /// What the network clock said, moved on by every frame since.
+    /// What the clock said, moved on by every frame since.
     Moment cloudClockDate{};
+    Connection resuming;
 };
 
 /// Reads a time service's answer: nothing if it holds no time that parses.

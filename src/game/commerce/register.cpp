@@ -2,13 +2,19 @@
 
 #include "engine/scene/settings.h"
 #include "engine/scene/types.h"
+#include "game/commerce/daily_rewards.h"
 #include "game/commerce/network_clock.h"
+#include "game/commerce/timed_rewards.h"
 #include "services/http/http.h"
 
 namespace game::inline commerce {
 
 void RegisterCommerce(World& world) {
     world.Add<CloudClockBuilder>(Use<Settings>().Read<ClockSettings>("clocks"), &Use<Http>());
+
+    Types& types = Use<Types>();
+    types.Add<DailyRewards>("DailyRewards");
+    types.Add<TimedRewards>("TimedRewards");
 }
 
 }

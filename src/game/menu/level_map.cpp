@@ -45,6 +45,7 @@ void mainmenu::ShowMap(bool shown) {
     okno[kMapWindow]->SetActive(shown);
     ShowPage(0);
     DisplayAchievementsButton(!shown);
+    SetRewardsActive(!shown);
 }
 
 void mainmenu::AddMapPage(Object& page) {

@@ -23,12 +23,14 @@ void mainmenu::Describe(Type<mainmenu>& type) {
     type.Field("tlacitka", &mainmenu::tlacitka)
         .Field("okno", &mainmenu::okno)
         .Field("partikly", &mainmenu::partikly)
+        .Field("rewardy", &mainmenu::rewardy)
         .Field("coinLabel", &mainmenu::coinLabel)
         .Field("showLang", &mainmenu::showLang)
         .Group(&mainmenu::optionsScreen)
         .Group(&mainmenu::map)
         .Method("nastavCoiny", &mainmenu::nastavCoiny)
         .Method("exit", &mainmenu::exit)
+        .Method("SetRewardsActive", &mainmenu::SetRewardsActive)
         .Method("jinaAnim", &mainmenu::jinaAnim)
         .Method("Options", &mainmenu::Options)
         .Method("QualitySoundSlider", &mainmenu::QualitySoundSlider)
@@ -81,6 +83,11 @@ void mainmenu::Show(Slots slots, bool shown) {
 void mainmenu::ShowMainControls(bool shown) {
     Show({kPlay, kWardrobe, kExit, kOptions, kLanguage, kOnline, kLootBoxes, kHouse, kLogo}, shown);
     DisplayAchievementsButton(shown);
+    SetRewardsActive(shown);
+}
+
+void mainmenu::SetRewardsActive(bool shown) {
+    if (rewardy) rewardy->SetActive(shown);
 }
 
 Routine mainmenu::DisplayAchievementsButton_late(bool shown) {

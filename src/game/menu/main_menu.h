@@ -25,6 +25,8 @@ public:
     /// Set coins: shows the saved coins.
     void nastavCoiny();
     void DisplayAchievementsButton(bool shown) { Run(DisplayAchievementsButton_late(shown)); }
+    /// Shows the daily and the hourly reward, or hides them behind another screen.
+    void SetRewardsActive(bool shown);
     void exit();
 
     // menu_cat.cpp
@@ -107,6 +109,8 @@ private:
     std::array<Ref<Object>, kWindowCount> okno;
     /// Particles: the motes in the sunlight.
     Ref<Object> partikly;
+    /// Rewards: the buttons of the daily and the hourly reward.
+    Ref<Object> rewardy;
     Ref<Label> coinLabel;
     /// Cat's animator: that of the avatar on show.
     Ref<Animator> kockaAnimator;
