@@ -67,10 +67,10 @@ void DailyRewardsInterface::OnCreate() {
     dailyRewards = Get<DailyRewards>();
     initialized = dailyRewards->onInitialize.Connect([this](bool failed, const std::string&) {
         if (failed) return;
+        // The calendar waits to be opened, with a mark on its button while a day is due, so that it never stands in
+        // the way of a player who came to play.
         button->SetActive(true);
         UpdateUI();
-        // Whoever comes on the day that is due finds the calendar open.
-        if (readyToClaim) Show();
     });
     claimedPrize = dailyRewards->onClaimPrize.Connect([this](int day) { OnClaimed(day); });
 }

@@ -28,15 +28,16 @@ protected:
     static int Coins() { return Use<Store>().GetInt(keys::kCoins); }
 };
 
-TEST_F(RewardScreens, TheCalendarOpensOnTheDayThatIsDueAndATapPaysIt) {
+TEST_F(RewardScreens, TheCalendarMarksTheDayThatIsDueAndATapPaysIt) {
     Open();
-    ASSERT_TRUE(IsShown("ClaimButton"));
     EXPECT_TRUE(IsShown("CalendarButton/Badge"));
+    Tap("CalendarButton");
+    ASSERT_TRUE(IsShown("ClaimButton"));
     const int coins = Coins();
     Tap("ClaimButton");
     EXPECT_EQ(Coins(), coins + 50);
     EXPECT_THAT(VisibleTexts(), Contains("+50 coins"));
-    Tap("DailyWindow/Won/OK");
+    Tap("DailyWon/OK");
     EXPECT_FALSE(IsShown("ClaimButton"));
     EXPECT_THAT(VisibleTexts(), Contains(testing::StartsWith("Next reward in 23:59:")));
 
