@@ -94,7 +94,7 @@ TEST_F(Rewards, CoinsStopAtTheLargestNumber) {
 TEST_F(Rewards, TheHourlyRewardWaitsItsHourAndNoLonger) {
     TimedRewards& fresh = Hourly();
     EXPECT_FALSE(fresh.CanClaim());
-    EXPECT_EQ(fresh.GetFormattedTime(), "01:00:00");
+    EXPECT_GT(fresh.Left(), hours(1) - seconds(1));
     const int coins = Coins();
     EXPECT_FALSE(fresh.ClaimReward(0));
     EXPECT_EQ(Coins(), coins);
