@@ -6,6 +6,7 @@
 #include "engine/camera/register.h"
 #include "engine/input/input.h"
 #include "engine/input/register.h"
+#include "engine/navigation/register.h"
 #include "engine/physics/register.h"
 #include "engine/render/register.h"
 #include "engine/render/renderer.h"
@@ -34,6 +35,7 @@ namespace {
 void AddEngine(World& world, const Launch& launch, std::unique_ptr<Display> window) {
     RegisterInput(world);
     RegisterPhysics(world);
+    RegisterNavigation(world);
     RegisterAnimation(world);
     RegisterCamera(world);
     RegisterAudio(world);

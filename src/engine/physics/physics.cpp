@@ -49,6 +49,10 @@ std::vector<Collider*> Physics::OverlapBox(Vec3 center, Vec3 size, Quat rotation
     return space->Overlap(box, ToBullet(center, rotation), filter);
 }
 
+Forms Physics::Scenery(const Filter& filter) {
+    return space->Scenery(filter);
+}
+
 void Physics::IgnoreCollision(Collider& a, Collider& b, bool ignore) {
     for (auto [one, other] : {std::pair(&a, &b), std::pair(&b, &a)}) {
         std::erase_if(one->ignored, [other](const Ref<Collider>& entry) { return !entry || entry.Get() == other; });

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/physics/query.h"
+#include "engine/physics/triangles.h"
 #include "engine/scene/system.h"
 
 namespace engine::inline physics {
@@ -30,6 +31,9 @@ public:
     std::vector<Collider*> OverlapSphere(Vec3 center, float radius, const Filter& filter = {});
     std::vector<Collider*> OverlapCapsule(Vec3 from, Vec3 to, float radius, const Filter& filter = {});
     std::vector<Collider*> OverlapBox(Vec3 center, Vec3 size, Quat rotation, const Filter& filter = {});
+
+    /// The forms of the solid colliders that have no body, such as a navigation mesh is built from.
+    Forms Scenery(const Filter& filter = {});
 
     /// Lets two colliders pass through each other unreported, or ends that.
     void IgnoreCollision(Collider& a, Collider& b, bool ignore = true);

@@ -13,6 +13,7 @@
 #include "engine/physics/bullet/rigid.h"
 #include "engine/physics/bullet/touches.h"
 #include "engine/physics/query.h"
+#include "engine/physics/triangles.h"
 
 namespace engine::inline physics {
 
@@ -43,6 +44,8 @@ public:
     std::vector<Collider*> Overlap(const btConvexShape& shape, const btTransform& pose, const Filter& filter);
     /// The colliders within `reach` of a shape, each with its gap as the distance.
     std::vector<Hit> Near(const btConvexShape& shape, const btTransform& pose, float reach, const Filter& filter);
+    /// The forms of every solid collider without a body that passes a filter.
+    Forms Scenery(const Filter& filter);
 
 private:
     /// Lets the space see and change the contacts of each substep, and leaves kinematic velocities to it.

@@ -1,4 +1,5 @@
 #include "engine/physics/bullet/geometry.h"
+#include "engine/physics/bullet/scenery_triangles.h"
 #include "engine/physics/bullet/space.h"
 #include "engine/scene/object.h"
 
@@ -105,6 +106,15 @@ std::vector<Hit> Space::Near(const btConvexShape& shape, const btTransform& pose
         if (const auto near = FindNearest(shape, pose, proxy->object, reach)) found.push_back(HitOn(*proxy, *near));
     }
     return found;
+}
+
+Forms Space::Scenery(const Filter& filter) {
+    if (anyStale) FollowObjects();
+    Forms forms;
+    for (const Proxy* proxy : proxies) {
+        if (proxy->role == kScenery && Passes(*proxy, filter)) AddForm(forms, *proxy);
+    }
+    return forms;
 }
 
 }

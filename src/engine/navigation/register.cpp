@@ -1,0 +1,16 @@
+#include "engine/navigation/register.h"
+
+#include "engine/navigation/nav_mesh_agent.h"
+#include "engine/navigation/nav_mesh_surface.h"
+#include "engine/navigation/navigation.h"
+#include "engine/scene/types.h"
+#include "engine/scene/world.h"
+
+namespace engine::inline navigation {
+
+void RegisterNavigation(World& world) {
+    world.Add<Navigation>();
+    Use<Types>().Add<NavMeshSurface>("NavMeshSurface").Add<NavMeshAgent>("NavMeshAgent");
+}
+
+}
