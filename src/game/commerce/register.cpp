@@ -3,6 +3,7 @@
 #include "engine/scene/settings.h"
 #include "engine/scene/types.h"
 #include "game/commerce/daily_rewards.h"
+#include "game/commerce/loot_box.h"
 #include "game/commerce/network_clock.h"
 #include "game/commerce/timed_rewards.h"
 #include "services/http/http.h"
@@ -14,6 +15,7 @@ void RegisterCommerce(World& world) {
 
     Types& types = Use<Types>();
     types.Add<DailyRewards>("DailyRewards");
+    types.Add<LootBox>("LootBox");
     types.Add<TimedRewards>("TimedRewards");
 }
 

@@ -6,6 +6,7 @@
 #include "game/menu/language_button.h"
 #include "game/menu/level_card.h"
 #include "game/menu/level_pages.h"
+#include "game/menu/loot_boxes.h"
 #include "game/menu/main_menu.h"
 #include "game/menu/timed_rewards_screen.h"
 
@@ -19,6 +20,7 @@ void RegisterMenu(World&) {
     types.Add<LanguageButton>("LanguageButton");
     types.Add<LevelLock>("LevelLock");
     types.Add<LevelPages>("LevelPages");
+    types.Add<LootBoxManager>("LootBoxManager");
     types.Add<mainmenu>("mainmenu");
     types.Add<skriptnahvezdy>("skriptnahvezdy");
     types.Add<TimedRewardsInterface>("TimedRewardsInterface");
