@@ -39,7 +39,7 @@ void mainmenu::ShowMap(bool shown) {
     map.playBool = shown;
     partikly->SetActive(!shown);
     Show({kLeftArrows, kRightArrows, kUseAndBuy, kPrompt}, false);
-    Show({kTurnHint, kCommunityLink, kSocialLink, kLogo, kVideoLink, kExit}, !shown);
+    Show({kTurnHint, kCommunityLink, kSocialLink, kLogo, kVideoLink, kExit, kLootBoxes}, !shown);
     Show({kPlay}, true);
     okno[kMainWindow]->SetActive(!shown);
     okno[kMapWindow]->SetActive(shown);

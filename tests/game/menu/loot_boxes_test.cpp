@@ -79,6 +79,22 @@ TEST_F(LootBoxScreen, ABoxBoughtByTapsPaysItsPrizesForGood) {
     EXPECT_LE(after.size(), before.size() + itemsWon);
 }
 
+TEST_F(LootBoxScreen, QuittingDuringTheShowLosesNothing) {
+    AddCoins(1000 - Coins());
+    const size_t ownedBefore = Owned().size();
+    Tap("LootBoxButton");
+    Tap("BuyButton");
+    // The price is gone and the prizes are in, before the first of them is shown.
+    const int coins = Coins();
+    const std::set<std::string> owned = Owned();
+    EXPECT_TRUE(coins >= 100 || owned.size() > ownedBefore);
+
+    Restart();
+    Start();
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_EQ(Owned(), owned);
+}
+
 TEST_F(LootBoxScreen, TheBoxesGoRoundAndTheCatComesBack) {
     AddCoins(999 - Coins());
     Tap("LootBoxButton");
