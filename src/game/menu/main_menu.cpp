@@ -43,6 +43,8 @@ void mainmenu::Describe(Type<mainmenu>& type) {
         .Method("chrismas", &mainmenu::chrismas)
         .Method("DancingClub", &mainmenu::DancingClub);
     DescribeLanguages(type);
+    DescribeWardrobe(type);
+    DescribeCatHouse(type);
 }
 
 void mainmenu::OnStart() {
@@ -51,6 +53,7 @@ void mainmenu::OnStart() {
     RestoreOptions();
     RestoreLanguage();
     SeatCat();
+    LoadShop();
     nastavCoiny();
     Repeat(kCoinRefreshPeriod, kCoinRefreshPeriod, &mainmenu::nastavCoiny);
 }
@@ -63,7 +66,10 @@ void mainmenu::OnEscape() {
     if (tlacitka[kPlay]->IsActiveSelf() && Use<Scenes>().Loaded().size() == 1) return;
     if (map.playBool) return back();
     if (optionsScreen.options) return Options();
-    if (showLang) nastavitJazyk();
+    if (showLang) return nastavitJazyk();
+    if (wardrobe.chooseBool) return backShop();
+    if (house.kocicidumBool) return Kocicidumzpatky();
+    if (house.washBool) KoupaniBack();
 }
 
 void mainmenu::nastavCoiny() {

@@ -3,7 +3,9 @@
 #include <array>
 
 #include "engine/scene/component.h"
+#include "game/menu/cat_house_screen.h"
 #include "game/menu/slots.h"
+#include "game/menu/wardrobe_screen.h"
 #include "game/prelude.h"
 
 namespace engine::inline animation {
@@ -16,6 +18,8 @@ class Slider;
 }
 
 namespace game::inline menu {
+
+class MenuCamera;
 
 /// Runs the menu. Its screens are sets of objects of one scene, which it shows and hides. Each concern has a file.
 class mainmenu : public Component {
@@ -58,6 +62,41 @@ public:
     void DancingClub();
     bool IsMapScreen() const { return map.playBool; }
 
+    // wardrobe.cpp; each category's arrows, Use, Buy and price are bound from a table there.
+    /// Opens the wardrobe on the coats.
+    void choose();
+    /// Chooses the next cat type.
+    void vyberKocky();
+    void backShop();
+    /// Wears what is owned of what is tried on, and goes back to the saved look.
+    void nastavitZpet();
+    void nastavitZpetShop();
+    /// Tries on the saved look again.
+    void LoadShop();
+    void NextHatGroup();
+    void NextGlassesGroup();
+    /// Plays the sound of a purchase.
+    void zahratzvuk();
+    void RefreshGroupLabels();
+
+    // cat_house.cpp
+    /// Cat house: flies to its corner.
+    void Kocicidum();
+    /// Switches on the controls, once the camera is there.
+    void zapniOvladani();
+    void PlayButton();
+    void FeedButton();
+    void WashButton();
+    /// Switches on the bath's controls.
+    void zapniKoupani();
+    /// Switches on the water, and then off.
+    void zapniVodu();
+    void vypniVodu();
+    void KoupaniBack();
+    /// Flies back from the cat house, and then puts back the main screen.
+    void Kocicidumzpatky();
+    void Kocicidumzpatky2();
+
 private:
     using Slots = std::initializer_list<slot::Slot>;
     enum Window { kMainWindow, kMapWindow, kWindowCount };
@@ -90,7 +129,17 @@ private:
     void ShowMainControls(bool shown);
     Routine DisplayAchievementsButton_late(bool shown);
 
+    static constexpr std::string_view kSittingState = "A_idleMenu";
+    static constexpr float kSitDownSeconds = 0.25f;
+
     void SeatCat();
+    void SeatCatOnItsRug();
+    /// Shows the avatar of that `PlayerSetup::Weight`, turned as the one before it if `turned` is given.
+    void ShowCatType(int catType, std::optional<Quat> turned);
+    Object& MenuCat() const;
+    /// Keeps the cat to one pastime, or sitting still for a name that is none; with no name it takes them up by turns.
+    void Pose(std::string_view pose);
+    void StopPastimes();
     void RestoreOptions();
 
     static void DescribeLanguages(Type<mainmenu>& type);
@@ -102,6 +151,36 @@ private:
     void ShowPage(int index);
     void StartAlone(std::string_view scene);
     Routine PlayLoading(std::string NameLevel);
+
+    static void DescribeWardrobe(Type<mainmenu>& type);
+    void EnterCategory(Family family);
+    /// Tries on the next or the previous item of the family.
+    void Browse(Family family, int step);
+    void BrowsePendants(int step);
+    /// Wears what is tried on, and goes back to the main screen.
+    void Wear();
+    void BuyShown(Family family);
+    void RefreshPrice(Family family);
+    void ShowUseOrBuy(Family family);
+    /// Puts what is tried on onto the cat, less what the open category hides.
+    void ShowLook();
+    void CommitShown();
+    void BackFromWardrobe();
+    /// How many items of the family the cat type has, nothing included.
+    int Count(Family family) const;
+    bool HasChoice(Family family) const;
+    int& ShownIndex(Family family);
+    Item Shown(Family family);
+    void Zoom(bool in);
+    void PlaySound(MenuSound sound);
+
+    static void DescribeCatHouse(Type<mainmenu>& type);
+    void BrowseHouses(int step);
+    void ShowHouse();
+    void HideEverySlot();
+    MenuCamera& FlyingCamera() const;
+    /// Moves the cat to a spot of the set, doing that.
+    void SendCat(const Ref<Object>& spot, std::string_view state);
 
     /// Buttons: the menu's buttons and panels, by `Slot`. One that the scene lacks is passed over.
     std::array<Ref<Object>, slot::kCount> tlacitka;
@@ -116,6 +195,8 @@ private:
     Ref<Animator> kockaAnimator;
     OptionsScreen optionsScreen;
     MapScreen map;
+    WardrobeScreen wardrobe;
+    CatHouseScreen house;
     bool showLang = false;
 };
 

@@ -10,12 +10,12 @@
 namespace game::inline menu {
 namespace {
 
-constexpr std::string_view kSitting = "A_idleMenu";
 constexpr std::array<std::string_view, 6> kPastimes{"menu_wriggle", "menu_idle1",   "menu_idle2",
                                                     "menu_picks",   "menu_massage", "menu_play"};
 constexpr float kFirstPastimeAfter = 7;
+/// When the wardrobe lets the cat go back to its pastimes.
+constexpr float kPastimeAgainAfter = 1;
 constexpr float kPastimePeriod = 8;
-constexpr float kSitDownSeconds = 0.25f;
 
 /// The unshaped type of old saves can no longer be chosen.
 int ChosenCatType() {
@@ -29,27 +29,51 @@ int ChosenCatType() {
 
 void mainmenu::SeatCat() {
     const PlayerSetup& setup = *PlayerSetupSP::Instance;
-    const GameController& game = *GameController::Instance();
-    for (const Ref<Object>& avatar : setup.GetPlayerInstances()) {
-        avatar->SetActive(false);
-        avatar->SetLocal(game.GetPlayerInitPosition(kMenuScene), game.GetPlayerMenuRotation(),
-                         game.GetPlayerMenuScale());
-    }
-
-    const int catType = ChosenCatType();
-    setup.GetPlayerInstance(catType).SetActive(true);
-    kockaAnimator = setup.GetMainAnimators().at(catType);
-    kockaAnimator->SetController(setup.GetMenuAnimator());
-    kockaAnimator->Play(kSitting);
-    Dress(kockaAnimator->Owner());
-    DressCostume(kockaAnimator->Owner());
+    for (const Ref<Object>& avatar : setup.GetPlayerInstances()) avatar->SetActive(false);
+    SeatCatOnItsRug();
+    ShowCatType(ChosenCatType(), std::nullopt);
+    Dress(MenuCat());
+    DressCostume(MenuCat());
     Repeat(kFirstPastimeAfter, kPastimePeriod, &mainmenu::jinaAnim);
 }
 
+void mainmenu::SeatCatOnItsRug() {
+    const GameController& game = *GameController::Instance();
+    for (const Ref<Object>& avatar : PlayerSetupSP::Instance->GetPlayerInstances()) {
+        avatar->SetLocal(game.GetPlayerInitPosition(kMenuScene), game.GetPlayerMenuRotation(),
+                         game.GetPlayerMenuScale());
+    }
+    if (kockaAnimator) kockaAnimator->CrossFade(std::string(kSittingState), kSitDownSeconds);
+}
+
+void mainmenu::ShowCatType(int catType, std::optional<Quat> turned) {
+    const PlayerSetup& setup = *PlayerSetupSP::Instance;
+    if (kockaAnimator) setup.GetPlayerInstance(wardrobe.indexKocek).SetActive(false);
+    wardrobe.indexKocek = catType;
+    Object& avatar = setup.GetPlayerInstance(catType);
+    if (turned) avatar.SetLocalRotation(*turned);
+    avatar.SetActive(true);
+    kockaAnimator = setup.GetMainAnimators().at(catType);
+    kockaAnimator->SetController(setup.GetMenuAnimator());
+    kockaAnimator->Play(std::string(kSittingState));
+}
+
 void mainmenu::jinaAnim() {
-    kockaAnimator->CrossFade(kSitting, kSitDownSeconds);
+    kockaAnimator->CrossFade(std::string(kSittingState), kSitDownSeconds);
     const std::string_view chosen = Use<Random>().Pick(kPastimes);
     for (const std::string_view pastime : kPastimes) kockaAnimator->SetBool(pastime, pastime == chosen);
+}
+
+void mainmenu::Pose(std::string_view pose) {
+    Cancel(&mainmenu::jinaAnim);
+    if (pose.empty()) return Repeat(kPastimeAgainAfter, kPastimePeriod, &mainmenu::jinaAnim);
+    kockaAnimator->CrossFade(std::string(kSittingState), kSitDownSeconds);
+    for (const std::string_view pastime : kPastimes) kockaAnimator->SetBool(pastime, pastime == pose);
+}
+
+void mainmenu::StopPastimes() {
+    Cancel(&mainmenu::jinaAnim);
+    for (const std::string_view pastime : kPastimes) kockaAnimator->SetBool(pastime, false);
 }
 
 }

@@ -8,6 +8,8 @@
 #include "game/menu/level_pages.h"
 #include "game/menu/loot_boxes.h"
 #include "game/menu/main_menu.h"
+#include "game/menu/menu_camera.h"
+#include "game/menu/real_shop_helper.h"
 #include "game/menu/timed_rewards_screen.h"
 
 namespace game::inline menu {
@@ -22,6 +24,8 @@ void RegisterMenu(World&) {
     types.Add<LevelPages>("LevelPages");
     types.Add<LootBoxManager>("LootBoxManager");
     types.Add<mainmenu>("mainmenu");
+    types.Add<MenuCamera>("MenuCamera");
+    types.Add<RealShopHelper>("RealShopHelper");
     types.Add<skriptnahvezdy>("skriptnahvezdy");
     types.Add<TimedRewardsInterface>("TimedRewardsInterface");
 }

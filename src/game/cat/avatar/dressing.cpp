@@ -25,26 +25,25 @@ void ShowOnly(const Equipment::Items& items, int shown) {
     for (int index = 0; index < std::ssize(items); ++index) items[index]->SetActive(index == shown);
 }
 
-int ShowStored(const Equipment::Items& items, std::string_view key) {
-    const int index = StoredIndex(key, items.size());
-    ShowOnly(items, index);
-    return index;
+bool IsOldType() {
+    return StoredCatType() == static_cast<int>(PlayerSetup::Weight::non);
 }
 
-void DressNeck(const Equipment& equipment) {
-    const bool hasCollar = ShowStored(equipment.collars, keys::kCollar) != 0;
-    ShowOnly(equipment.pendants, hasCollar ? StoredIndex(keys::kPendant, equipment.pendants.size()) : 0);
-
-    if (Use<Store>().GetInt(keys::kFreeCollar) != 1 || equipment.collars.size() <= kFreeCollar) return;
-    ShowOnly(equipment.collars, kFreeCollar);
-    Ref(equipment.collars[kFreeCollar]->GetInChildren<MeshRenderer>())->material = *Asset<Material>("freeCollar");
+const SkinController::Textures& Coats(const SkinController& skin) {
+    return IsOldType() ? skin.textury : skin.noveTextury;
 }
 
-void DressBody(const SkinController& skin) {
-    const bool isOldType = StoredCatType() == static_cast<int>(PlayerSetup::Weight::non);
-    if (!isOldType) skin.SetClothes(StoredIndex(keys::kClothes, skin.TexturyOblecky.size()));
-    const SkinController::Textures& coats = isOldType ? skin.textury : skin.noveTextury;
-    skin.SetMainTexture(coats.at(StoredIndex(keys::kSkin, coats.size())));
+void DressNeck(Equipment& equipment, const Look& look) {
+    const bool freeCollar = look.freeCollar && equipment.collars.size() > kFreeCollar;
+    const int collar = freeCollar ? kFreeCollar : look.collar;
+    ShowOnly(equipment.collars, collar);
+    ShowOnly(equipment.pendants, collar != 0 ? look.pendant : 0);
+    if (equipment.collars.size() <= kFreeCollar) return;
+
+    MeshRenderer* renderer = equipment.collars[kFreeCollar]->GetInChildren<MeshRenderer>();
+    if (!renderer) return;
+    if (!equipment.boughtCollarMaterial) equipment.boughtCollarMaterial = renderer->material;
+    renderer->material = freeCollar ? *Asset<Material>("freeCollar") : *equipment.boughtCollarMaterial;
 }
 
 }
@@ -53,13 +52,36 @@ int StoredCatType() {
     return StoredIndex(keys::kCatType, PlayerSetup::kAvatarCount, static_cast<int>(PlayerSetup::Weight::Default));
 }
 
-void Dress(Object& model) {
-    DressBody(*Ref(model.Get<SkinController>()));
+Look StoredLook(Object& model) {
+    const SkinController& skin = *Ref(model.Get<SkinController>());
     Equipment& equipment = *Ref(model.Get<Equipment>());
-    ShowStored(equipment.flags, keys::kFlag);
-    ShowStored(equipment.Glasses(), keys::kGlasses);
-    ShowStored(equipment.Hats(), keys::kHat);
-    DressNeck(equipment);
+    Look look{
+        .skin = StoredIndex(keys::kSkin, Coats(skin).size()),
+        .clothes = IsOldType() ? 0 : StoredIndex(keys::kClothes, skin.TexturyOblecky.size()),
+        .flag = StoredIndex(keys::kFlag, equipment.flags.size()),
+        .glasses = StoredIndex(keys::kGlasses, equipment.Glasses().size()),
+        .hat = StoredIndex(keys::kHat, equipment.Hats().size()),
+        .collar = StoredIndex(keys::kCollar, equipment.collars.size()),
+        .costume = Use<Store>().GetInt(keys::kCostume, Costumes::kNone),
+        .freeCollar = Use<Store>().GetInt(keys::kFreeCollar) == 1,
+    };
+    if (look.collar != 0 || look.freeCollar) look.pendant = StoredIndex(keys::kPendant, equipment.pendants.size());
+    return look;
+}
+
+void Dress(Object& model) {
+    Dress(model, StoredLook(model));
+}
+
+void Dress(Object& model, const Look& look) {
+    const SkinController& skin = *Ref(model.Get<SkinController>());
+    if (!IsOldType()) skin.SetClothes(look.clothes);
+    skin.SetMainTexture(Coats(skin).at(look.skin));
+    Equipment& equipment = *Ref(model.Get<Equipment>());
+    ShowOnly(equipment.flags, look.flag);
+    ShowOnly(equipment.Glasses(), look.glasses);
+    ShowOnly(equipment.Hats(), look.hat);
+    DressNeck(equipment, look);
 }
 
 void DressCostume(Object& model) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/material.h"
 #include "engine/scene/component.h"
 #include "game/prelude.h"
 
@@ -20,6 +21,8 @@ public:
     const Items& Glasses();
 
     Items collars, pendants, flags;
+    /// Collar 1's own material, kept while it wears that of the free collar.
+    std::optional<Material> boughtCollarMaterial;
 
 private:
     void OnCreate() override { Init(); }
