@@ -1,0 +1,236 @@
+#include <random>
+
+#include "engine/ui/button.h"
+#include "engine/ui/ui.h"
+#include "engine/ui/widget.h"
+#include "game/cat/avatar/equipment.h"
+#include "game/cat/kockaskript.h"
+#include "game/commerce/shop.h"
+#include "game/foundation/game_controller.h"
+#include "game/foundation/save_keys.h"
+#include "game/foundation/scene_names.h"
+#include "support/test_game.h"
+
+namespace game {
+namespace {
+
+/// The families that the cat wears, and the buttons that browse, buy and wear each.
+struct Visit {
+    Family family;
+    std::string_view enter, right, buy, use;
+};
+constexpr Visit kVisits[] = {
+    {Family::Skin, ">choose", ">right", ">buy", ">chooseCat"},
+    {Family::Hat, ">choose2", ">right2", ">buyHat", ">chooseHat"},
+    {Family::Glasses, ">choose3", ">right4", ">buyBrejle", ">chooseGlasses"},
+    {Family::Flag, ">choose4", ">right5", ">buyFlags", ">chooseFlag"},
+    {Family::Collar, ">choose5", ">right6", ">buyCollar", ">chooseCollar"},
+    {Family::Pendant, ">choose6", ">right7", ">buyPendant", ">choosePendant"},
+    {Family::Clothes, ">vyberObleceni", ">rightOblecek", ">buyClothes", ">chooseClothes"},
+    {Family::Costume, ">ChooseCostumesCategory", ">RightCostume", ">BuyCostume", ">ChooseCostume"},
+};
+
+/// The whole of a flight of the camera, and a little more.
+constexpr float kFlight = 5.3f;
+
+class Wardrobe : public TestGame {
+protected:
+    explicit Wardrobe(int coins = 1'000'000) {
+        driver->Step();
+        Use<Store>().SetInt(keys::kCoins, coins);
+        driver->Load(kMenuScene);
+        driver->Play(1.5f);
+    }
+
+    void Tap(std::string_view target, float wait = 0.4f) {
+        driver->Tap(target);
+        driver->Play(wait);
+    }
+
+    static bool IsRaining() { return FindTargets("ShowerWater").at(0)->IsActive(); }
+
+    /// Whether the level's cat, or the menu's, shows that item of its family.
+    static bool Shows(Object& model, Family family, int index) {
+        Equipment& equipment = *model.Get<Equipment>();
+        const Equipment::Items& items = family == Family::Hat       ? equipment.Hats()
+                                        : family == Family::Glasses ? equipment.Glasses()
+                                        : family == Family::Flag    ? equipment.flags
+                                        : family == Family::Collar  ? equipment.collars
+                                                                    : equipment.pendants;
+        return items.at(index)->IsActive();
+    }
+};
+
+TEST_F(Wardrobe, BuysAndWearsAnItemOfEveryFamilyAndTakesThemIntoALevel) {
+    std::map<Family, int> bought;
+    for (const Visit& visit : kVisits) {
+        SCOPED_TRACE(visit.enter);
+        Tap(">choose");
+        if (!IsShown(visit.enter)) {
+            // The cat has nothing of this family to try on yet.
+            Tap(">backShop");
+            continue;
+        }
+        Tap(visit.enter, 1);
+        for (int press = 0; press < 80 && !IsShown(visit.buy); ++press) Tap(visit.right, 0.1f);
+        ASSERT_TRUE(IsShown(visit.buy));
+        const int coins = Coins();
+        Tap(visit.buy);
+        EXPECT_LT(Coins(), coins);
+        ASSERT_TRUE(IsShown(visit.use)) << "what was bought can be worn at once";
+        Tap(visit.use);
+        EXPECT_TRUE(IsShown(">play")) << "wearing it goes back to the main screen";
+        bought[visit.family] = Selected(visit.family).index;
+        EXPECT_TRUE(Owns(Selected(visit.family)));
+    }
+    EXPECT_GE(bought.size(), 6u) << "coats, hats, glasses, flags, collars and pendants exist";
+
+    Tap(">Kocicidum", kFlight);
+    Tap(">buyHouse");
+    EXPECT_TRUE(Owns({Family::House, 0}));
+    Tap(">Kocicidumzpatky", kFlight);
+
+    Tap(">play");
+    Tap(kFirstLevel);
+    ASSERT_TRUE(driver->PlayUntil([] { return ActiveSceneName() == kFirstLevel; }, 15));
+    driver->Play(1);
+    Object& cat = GameController::Instance()->player->Owner();
+    for (const auto& [family, index] : bought) {
+        if (family == Family::Skin || family == Family::Clothes || family == Family::Costume) continue;
+        EXPECT_TRUE(Shows(cat, family, index)) << Word(family) << " " << index;
+    }
+    EXPECT_EQ(Use<Store>().GetInt(keys::kSkin), bought.at(Family::Skin));
+}
+
+TEST_F(Wardrobe, WhatIsOnlyTriedOnComesOffAndWhatIsBoughtStays) {
+    Tap(">choose");
+    Tap(">choose2", 1);
+    Tap(">right2");
+    Tap(">right2");
+    const int hat = Selected(Family::Hat).index;
+    EXPECT_TRUE(IsShown(">buyHat"));
+    Object& cat = *FindByTag("Player");
+    Tap(">backShop");
+    EXPECT_EQ(Selected(Family::Hat).index, hat);
+    EXPECT_TRUE(Shows(cat, Family::Hat, hat)) << "the hat that was tried on is taken off";
+
+    // A collar for nothing, and the first for sale after it.
+    Tap(">choose");
+    Tap(">choose5", 1);
+    Tap(">right6");
+    EXPECT_TRUE(IsShown(">chooseCollar"));
+    EXPECT_THAT(VisibleTexts(), testing::Not(testing::Contains("600")));
+    Tap(">right6");
+    EXPECT_TRUE(IsShown(">buyCollar"));
+    EXPECT_THAT(VisibleTexts(), testing::Contains("600"));
+    Tap(">left6");
+    Tap(">chooseCollar");
+    EXPECT_TRUE(Selected(Family::Collar).IsFreeCollar());
+    EXPECT_TRUE(Shows(cat, Family::Collar, 1));
+}
+
+TEST_F(Wardrobe, TooFewCoinsChangeNothingButSayWhy) {
+    Use<Store>().SetInt(keys::kCoins, 150);
+    Tap(">choose");
+    Tap(">right");
+    Tap(">right");
+    Tap(">buy");
+    EXPECT_EQ(Coins(), 150);
+    EXPECT_TRUE(IsShown("TooDear"));
+    EXPECT_TRUE(IsShown(">buy"));
+    Tap(">OnCoinShopClick");
+    EXPECT_FALSE(IsShown("TooDear"));
+}
+
+TEST_F(Wardrobe, TheCatTypeChangesAndKeepsItsLook) {
+    Tap(">choose");
+    const Quat turned = FindByTag("Player")->Rotation();
+    for (const int type : {2, 3, 4, 1}) {
+        Tap(">vyberKocky");
+        EXPECT_EQ(ReadField("@mainmenu", "indexKocek").As<int>(), type);
+        EXPECT_LT(glm::distance(glm::eulerAngles(FindByTag("Player")->Rotation()), glm::eulerAngles(turned)), 0.01f);
+    }
+    Tap(">vyberKocky");
+    Tap(">backShop");
+    EXPECT_EQ(Use<Store>().GetInt(keys::kCatType), 2);
+}
+
+TEST_F(Wardrobe, TheCosyCornerFliesThereAndBackAndTheShowerRunsOnce) {
+    Tap(">Kocicidum");
+    EXPECT_FALSE(IsShown(">PlayButton")) << "nothing can be pressed during the flight";
+    driver->Play(kFlight);
+    EXPECT_TRUE(IsShown(">buyHouse"));
+    Tap(">FeedButton");
+    Tap(">PlayButton");
+    Tap(">WashButton", kFlight);
+    Tap(">zapniVodu");
+    EXPECT_TRUE(IsRaining());
+    driver->Play(3);
+    Tap(">zapniVodu");
+    driver->Play(2.2f);
+    EXPECT_FALSE(IsRaining()) << "the water stops five seconds after it was first turned on";
+
+    driver->Press(Key::Escape);
+    driver->Play(kFlight);
+    EXPECT_TRUE(IsShown(">WashButton"));
+    driver->Press(Key::Escape);
+    driver->Play(kFlight);
+    EXPECT_TRUE(IsShown(">play"));
+    EXPECT_TRUE(IsShown(">Kocicidum"));
+}
+
+/// Every control that a finger could press now, less those that leave the menu.
+std::vector<Vec2> Pressable() {
+    static const std::set<std::string, std::less<>> kLeaving{"exit", "LoadLevel", "chrismas", "DancingClub"};
+    Use<Ui>().Arrange();
+    std::vector<Vec2> points;
+    for (const Button* button : FindComponents<Button>()) {
+        const Object& object = button->Owner();
+        const Widget* widget = object.Get<Widget>();
+        if (!widget || !widget->IsVisible() || kLeaving.contains(button->click.method)) continue;
+        const Vec2 point = widget->VisibleRect().Center();
+        const Widget* top = Use<Ui>().WidgetAt(point);
+        if (top && (top->Owner().IsWithin(object) || object.IsWithin(top->Owner()))) points.push_back(point);
+    }
+    return points;
+}
+
+class RandomPlayer : public Wardrobe {
+protected:
+    RandomPlayer() : Wardrobe(20'000) {}
+};
+
+TEST_F(RandomPlayer, NeverLosesTheWayBackWearsWhatIsNotOwnedOrRunsOutOfCoins) {
+    std::mt19937 random(20261229);
+    constexpr Family kWorn[] = {Family::Skin,   Family::Hat,     Family::Glasses, Family::Flag,
+                                Family::Collar, Family::Pendant, Family::Clothes, Family::Costume};
+    for (int action = 0; action < 2500; ++action) {
+        SCOPED_TRACE(action);
+        const int roll = static_cast<int>(random() % 100);
+        std::vector<Vec2> points = Pressable();
+        if (points.empty()) {
+            driver->Play(kFlight);
+            points = Pressable();
+            ASSERT_FALSE(points.empty()) << "the screen has no way on or back";
+        }
+        if (roll < 6) {
+            driver->Press(Key::Escape);
+        } else if (roll < 9) {
+            driver->Press(Key::Backspace);
+        } else {
+            driver->TapAt(points[random() % points.size()]);
+        }
+        driver->Play(0.1f);
+
+        ASSERT_EQ(ActiveSceneName(), kMenuScene);
+        ASSERT_GE(Coins(), 0);
+        for (const Family family : kWorn) ASSERT_TRUE(Owns(Selected(family))) << Word(family);
+        if (Selected(Family::Costume).index != -1) {
+            ASSERT_EQ(Selected(Family::Hat).index, 0);
+            ASSERT_EQ(Selected(Family::Clothes).index, 0);
+        }
+    }
+}
+
+}
+}
