@@ -1,3 +1,6 @@
+#include <fmt/ranges.h>
+
+#include <deque>
 #include <random>
 
 #include "engine/ui/button.h"
@@ -179,20 +182,31 @@ TEST_F(Wardrobe, TheCosyCornerFliesThereAndBackAndTheShowerRunsOnce) {
     EXPECT_TRUE(IsShown(">Kocicidum"));
 }
 
-/// Every control that a finger could press now, less those that leave the menu.
-std::vector<Vec2> Pressable() {
+struct Control {
+    std::string path;
+    Vec2 point;
+};
+
+/// Every control of the menu's own screens that a finger could press now, less those that leave the menu. The
+/// rewards, the achievements and the loot boxes have tests of their own, and would take most of the taps.
+std::vector<Control> Pressable() {
     static const std::set<std::string, std::less<>> kLeaving{"exit", "LoadLevel", "chrismas", "DancingClub"};
+    static const std::array kElsewhere{"Menu/Rewards/", "AchievementsCanvas/", "Menu/LootBoxes/"};
     Use<Ui>().Arrange();
-    std::vector<Vec2> points;
+    std::vector<Control> controls;
     for (const Button* button : FindComponents<Button>()) {
         const Object& object = button->Owner();
         const Widget* widget = object.Get<Widget>();
         if (!widget || !widget->IsVisible() || kLeaving.contains(button->click.method)) continue;
+        const std::string path = object.Path();
+        if (std::ranges::any_of(kElsewhere, [&](const char* part) { return path.starts_with(part); })) continue;
         const Vec2 point = widget->VisibleRect().Center();
         const Widget* top = Use<Ui>().WidgetAt(point);
-        if (top && (top->Owner().IsWithin(object) || object.IsWithin(top->Owner()))) points.push_back(point);
+        if (top && (top->Owner().IsWithin(object) || object.IsWithin(top->Owner()))) {
+            controls.push_back({path, point});
+        }
     }
-    return points;
+    return controls;
 }
 
 class RandomPlayer : public Wardrobe {
@@ -204,21 +218,27 @@ TEST_F(RandomPlayer, NeverLosesTheWayBackWearsWhatIsNotOwnedOrRunsOutOfCoins) {
     std::mt19937 random(20261229);
     constexpr Family kWorn[] = {Family::Skin,   Family::Hat,     Family::Glasses, Family::Flag,
                                 Family::Collar, Family::Pendant, Family::Clothes, Family::Costume};
-    for (int action = 0; action < 2500; ++action) {
-        SCOPED_TRACE(action);
+    std::deque<std::string> lately;
+    for (int action = 0; action < 3000; ++action) {
+        SCOPED_TRACE(fmt::format("action {}, after {}", action, fmt::join(lately, ", ")));
         const int roll = static_cast<int>(random() % 100);
-        std::vector<Vec2> points = Pressable();
-        if (points.empty()) {
+        std::vector<Control> controls = Pressable();
+        if (controls.empty()) {
             driver->Play(kFlight);
-            points = Pressable();
-            ASSERT_FALSE(points.empty()) << "the screen has no way on or back";
+            controls = Pressable();
+            ASSERT_FALSE(controls.empty()) << "the screen has no way on or back";
         }
+        if (lately.size() == 8) lately.pop_front();
         if (roll < 6) {
             driver->Press(Key::Escape);
+            lately.emplace_back("Escape");
         } else if (roll < 9) {
             driver->Press(Key::Backspace);
+            lately.emplace_back("Backspace");
         } else {
-            driver->TapAt(points[random() % points.size()]);
+            const Control& control = controls[random() % controls.size()];
+            driver->TapAt(control.point);
+            lately.push_back(control.path);
         }
         driver->Play(0.1f);
 
