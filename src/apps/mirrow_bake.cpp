@@ -54,6 +54,7 @@ CLI::App* AddSheetCommand(CLI::App& app, SheetOptions& options, fs::path& file) 
     sheet->add_option("--size", options.size, "The side of a picture, in pixels")->check(CLI::Range(16, 4096));
     sheet->add_option("--columns", options.columns, "Pictures to a row");
     sheet->add_flag("--coats", options.coats, "Each model in every texture of its own texture's folder");
+    list("--overlays", options.overlays, "Each texture of a folder over the model's, with its namesake of a second");
     list("--clips", options.clips, "Frames of the clips with these names; '*' for all");
     sheet->add_option("--frames", options.frames, "How many frames of a clip")->check(CLI::PositiveNumber);
     list("--shapes", options.shapes, "Blend shape weights, from 0 to 100");

@@ -92,6 +92,8 @@ public:
                 ShootWorn(*object, LastName(model.Name()));
             } else if (!options.clips.empty()) {
                 ShootClips(*object, *model->data);
+            } else if (!options.overlays.empty()) {
+                ShootOverlays(*object);
             } else if (options.coats) {
                 ShootCoats(*object);
             } else {
@@ -158,6 +160,21 @@ private:
         for (const Asset<Texture>& coat : Use<Assets>().List<Texture>(own.substr(0, own.rfind('/')))) {
             for (MeshRenderer* renderer : renderers) renderer->material.texture = coat;
             ShootAround(object, LastName(coat.Name()));
+        }
+    }
+
+    void ShootOverlays(Object& object) {
+        const std::vector<MeshRenderer*> renderers = object.GetAllInChildren<MeshRenderer>();
+        for (const Asset<Texture>& over : Use<Assets>().List<Texture>(options.overlays.front())) {
+            const std::string name(LastName(over.Name()));
+            Asset<Texture> under;
+            if (options.overlays.size() > 1) under = Asset<Texture>(options.overlays[1] + "/" + name);
+            for (MeshRenderer* renderer : renderers) {
+                if (!renderer->material.texture) continue;
+                renderer->material.blendTex1 = over;
+                renderer->material.blendTex2 = under;
+            }
+            ShootAround(object, name);
         }
     }
 

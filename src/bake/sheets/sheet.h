@@ -21,6 +21,9 @@ struct SheetOptions {
     int columns = 0;
     /// Shows each model in every texture of the folder that its own is from.
     bool coats = false;
+    /// Shows each model in every texture of the first folder laid over its own, with the texture of the same name from
+    /// the second folder, if any, over that.
+    std::vector<std::string> overlays;
     /// Shows `frames` moments of each clip whose whole name fits one of these.
     std::vector<std::string> clips;
     int frames = 8;
