@@ -145,7 +145,10 @@ void LootBoxManager::Buy() {
     LootBox& box = SelectedLootbox();
     std::optional<std::vector<LootPrize>> prizes = box.Buy();
     if (!prizes) return;
-    FindComponent<mainmenu>()->nastavCoiny();
+    // The purse has them all already, but shows each coin prize as it comes out of the box.
+    int coins = 0;
+    for (const LootPrize& prize : *prizes) coins += prize.coins;
+    FindComponent<mainmenu>()->HoldBackCoins(coins);
     Run(Open(box, std::move(*prizes)));
 }
 
@@ -181,7 +184,13 @@ Routine LootBoxManager::Open(Ref<LootBox> box, std::vector<LootPrize> prizes) {
     lid.SetLocalRotation(closed * FromEuler({kLidOpenDegrees, 0, 0}));
     co_await Seconds(kBeforeFirstPrize - kShakeSeconds - kLidSeconds);
 
-    for (const LootPrize& prize : prizes) co_await Show(*box, prize);
+    int coinsToShow = 0;
+    for (const LootPrize& prize : prizes) coinsToShow += prize.coins;
+    for (const LootPrize& prize : prizes) {
+        coinsToShow -= prize.coins;
+        if (prize.coins > 0) FindComponent<mainmenu>()->HoldBackCoins(coinsToShow);
+        co_await Show(*box, prize);
+    }
 
     for (float t = 0; t < kLidSeconds; t += Time().delta) {
         lid.SetLocalRotation(closed * FromEuler({kLidOpenDegrees * (1 - EaseOut(t / kLidSeconds)), 0, 0}));

@@ -73,7 +73,12 @@ void mainmenu::OnEscape() {
 }
 
 void mainmenu::nastavCoiny() {
-    coinLabel->text = Localized(kCoinsText, Use<Store>().GetInt(keys::kCoins));
+    coinLabel->text = Localized(kCoinsText, Use<Store>().GetInt(keys::kCoins) - coinsHeldBack);
+}
+
+void mainmenu::HoldBackCoins(int amount) {
+    coinsHeldBack = amount;
+    nastavCoiny();
 }
 
 void mainmenu::exit() {

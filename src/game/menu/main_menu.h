@@ -28,6 +28,8 @@ public:
 
     /// Set coins: shows the saved coins.
     void nastavCoiny();
+    /// Leaves coins out of the label that are saved but not yet shown to have been won.
+    void HoldBackCoins(int amount);
     void DisplayAchievementsButton(bool shown) { Run(DisplayAchievementsButton_late(shown)); }
     /// Shows the daily and the hourly reward, or hides them behind another screen.
     void SetRewardsActive(bool shown);
@@ -191,6 +193,7 @@ private:
     /// Rewards: the buttons of the daily and the hourly reward.
     Ref<Object> rewardy;
     Ref<Label> coinLabel;
+    int coinsHeldBack = 0;
     /// Cat's animator: that of the avatar on show.
     Ref<Animator> kockaAnimator;
     OptionsScreen optionsScreen;

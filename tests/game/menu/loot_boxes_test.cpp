@@ -44,6 +44,8 @@ TEST_F(LootBoxScreen, ABoxBoughtByTapsPaysItsPrizesForGood) {
     EXPECT_THAT(VisibleTexts(), Contains("Treasure Chest"));
     Tap("BuyButton");
     EXPECT_FALSE(IsShown("BuyButton"));
+    // The purse shows each coin prize only as it comes out of the box.
+    EXPECT_EQ(FindObject("Coins")->Get<Label>()->text, "0");
 
     // Each prize is named as it turns above the box.
     std::vector<std::string> named;
@@ -70,6 +72,7 @@ TEST_F(LootBoxScreen, ABoxBoughtByTapsPaysItsPrizesForGood) {
     }
     const int coinsAfter = Coins();
     EXPECT_EQ(coinsAfter, coinsWon);
+    EXPECT_EQ(FindObject("Coins")->Get<Label>()->text, std::to_string(coinsWon));
 
     Restart();
     Start();
@@ -109,7 +112,8 @@ TEST_F(LootBoxScreen, TheBoxesGoRoundAndTheCatComesBack) {
     Tap("NextBox");
     Tap("NextBox");
     EXPECT_THAT(VisibleTexts(), Contains("Treasure Chest"));
-    Tap("LootBoxScreen/Back");
+    driver->Press(Key::Escape);
+    driver->Play(0.6f);
     EXPECT_TRUE(IsShown("PlayButton"));
     EXPECT_LT(catDistance(), 1);
     EXPECT_EQ(Coins(), 999);
