@@ -54,6 +54,7 @@ void mainmenu::DescribeCatHouse(Type<mainmenu>& type) {
 
 void mainmenu::Kocicidum() {
     HideEverySlot();
+    SetRewardsActive(false);
     partikly->SetActive(false);
     DisplayAchievementsButton(false);
     StopPastimes();
