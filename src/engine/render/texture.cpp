@@ -8,6 +8,9 @@
 namespace engine::inline render {
 namespace {
 
+/// Large pictures are handed on a band at a time, so that no second copy of the whole is made.
+constexpr int kRowsInBand = 32;
+
 Bitmap CopyRows(const Bitmap& from, int first, int count) {
     Bitmap rows(from.width, count);
     std::copy_n(&from.At(0, first), rows.pixels.size(), rows.pixels.begin());
@@ -22,13 +25,24 @@ Texture::Texture(std::filesystem::path path) : file(std::move(path)) {
     }
 }
 
-Texture::Texture(Bitmap pixels, Options options)
-    : bitmap(std::move(pixels)), size(bitmap.width, bitmap.height), options(options) {}
+Texture::Texture(Bitmap pixels, Options options) : size(pixels.width, pixels.height), options(options) {
+    if (options.keepsPixels) {
+        bitmap = std::move(pixels);
+    } else {
+        this->options.mipmaps = false;
+        pending.push_back({Int2(0), std::move(pixels)});
+    }
+}
 
-Texture::Texture(Int2 size) : bitmap(size.x, 0), size(size), options{.mipmaps = false} {}
+Texture::Texture(Int2 size, bool keepsPixels)
+    : bitmap(size.x, 0), size(size), options{.mipmaps = false, .keepsPixels = keepsPixels} {}
 
-void Texture::Update(int x, int y, const Bitmap& patch) {
+void Texture::Update(int x, int y, Bitmap patch) {
     if (patch.pixels.empty()) return;
+    if (!options.keepsPixels) {
+        pending.push_back({{x, y}, std::move(patch)});
+        return;
+    }
     bitmap.height = std::max(bitmap.height, y + patch.height);
     bitmap.pixels.resize(static_cast<size_t>(bitmap.width) * bitmap.height, Bitmap::Pixel(0));
     for (int row = 0; row < patch.height; ++row) std::copy_n(&patch.At(0, row), patch.width, &bitmap.At(x, y + row));
@@ -52,6 +66,21 @@ Bitmap Texture::Rows(int first, int count) const {
 std::pair<int, int> Texture::TakeChangedRows() const {
     const int first = std::exchange(changedFrom, 0);
     return {first, std::exchange(changedTo, 0) - first};
+}
+
+void Texture::TakeChanges(bool all, const std::function<void(Int2 corner, const Bitmap& pixels)>& take) const {
+    if (!options.keepsPixels) {
+        lost |= all && handedOver;
+        handedOver = true;
+        for (const Patch& patch : std::exchange(pending, {})) take(patch.corner, patch.pixels);
+        return;
+    }
+    auto [first, count] = TakeChangedRows();
+    if (all) std::tie(first, count) = std::pair(0, FilledRows());
+    if (!file.empty() && count > 0) return take({0, first}, Rows(first, count));
+    for (int top = first; top < first + count; top += kRowsInBand) {
+        take({0, top}, Rows(top, std::min(kRowsInBand, first + count - top)));
+    }
 }
 
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <utility>
+#include <vector>
 
 #include "engine/core/bitmap.h"
 #include "engine/render/identity.h"
@@ -13,30 +15,46 @@ class Texture {
 public:
     struct Options {
         bool mipmaps = true;
+        /// Pixels that are not kept are handed over to the graphics card, which is all the memory that they take
+        /// then. Its copy goes with its display, and the texture is lost with it. Such a texture has no mipmaps.
+        bool keepsPixels = true;
     };
 
     /// Reads only the size of the PNG for now. Throws a `ContentError` if it is not a picture.
     explicit Texture(std::filesystem::path file);
     explicit Texture(Bitmap bitmap) : Texture(std::move(bitmap), Options{}) {}
     Texture(Bitmap bitmap, Options options);
-    /// A blank one without mipmaps, to be filled from the top down by `Update`. Rows cost nothing until it reaches
-    /// them.
-    explicit Texture(Int2 size);
+    /// A blank one without mipmaps, to be filled by `Update`. Kept pixels are filled from the top down, and rows cost
+    /// nothing until it reaches them.
+    explicit Texture(Int2 size, bool keepsPixels = true);
 
     Int2 Size() const { return size; }
     /// Replaces the pixels from a top left corner on, in a texture that was made from a bitmap. The patch must fit.
-    void Update(int x, int y, const Bitmap& patch);
+    void Update(int x, int y, Bitmap patch);
 
-    /// How many rows there are to read, which in a blank texture is as far as `Update` has come.
-    int FilledRows() const { return file.empty() ? bitmap.height : size.y; }
-    /// Some whole rows of the picture. A file that turns out to be damaged is logged, and reads as white.
+    /// Some whole rows of the picture, which must keep its pixels. A file that turns out to be damaged is logged,
+    /// and reads as white.
     Bitmap Rows(int first, int count) const;
     /// The first row that `Update` has changed since the last call, and how many from there.
     std::pair<int, int> TakeChangedRows() const;
+    /// Hands each part that has changed since the last call to `take`, with its top left corner; or, for a new copy
+    /// on the graphics card, all that there is.
+    void TakeChanges(bool all, const std::function<void(Int2 corner, const Bitmap& pixels)>& take) const;
+    /// Whether its pixels were handed over, and then asked for again.
+    bool IsLost() const { return lost; }
     bool HasMipmaps() const { return options.mipmaps; }
+    bool KeepsPixels() const { return options.keepsPixels; }
     const Identity& Id() const { return identity; }
 
 private:
+    struct Patch {
+        Int2 corner;
+        Bitmap pixels;
+    };
+
+    /// How many rows there are to read, which in a blank texture is as far as `Update` has come.
+    int FilledRows() const { return file.empty() ? bitmap.height : size.y; }
+
     std::filesystem::path file;
     Bitmap bitmap;
     Int2 size;
@@ -44,6 +62,10 @@ private:
     Identity identity;
     mutable int changedFrom = 0;
     mutable int changedTo = 0;
+    /// What has not been handed over yet, of pixels that are not kept.
+    mutable std::vector<Patch> pending;
+    mutable bool handedOver = false;
+    mutable bool lost = false;
 };
 
 }

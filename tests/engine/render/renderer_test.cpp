@@ -8,6 +8,7 @@
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/static_batch.h"
 #include "engine/render/texture.h"
+#include "engine/ui/paint/atlas.h"
 #include "support/test_world.h"
 
 namespace engine {
@@ -168,6 +169,29 @@ TEST_F(Rendering, LaterCamerasAndOverlaysDrawOverEarlierOnes) {
     atlas.Update(0, 0, Bitmap(2, 1, kBlue));
     EXPECT_THAT(At({-1.5f, 0, 1.5f}), Shows(kBlue));
     EXPECT_THAT(At({1, 0, 1}), Shows(kRed));
+}
+
+TEST_F(Rendering, PixelsThatAreHandedOverShowUntilTheirDisplayGoesAndTheAtlasThenStartsAfresh) {
+    Texture page(Int2(2, 2), false);
+    page.Update(0, 0, Bitmap(2, 2, kGreen));
+    ui::Atlas atlas;
+    const Texture* white = atlas.White().texture;
+    const Connection overlay = Use<Renderer>().overlays.Connect([&](Painter& painter) {
+        painter.Quad(&page, {{0, 0}, painter.Size()});
+        painter.Quad(white, {{0, 0}, Vec2(1)});
+    });
+    EXPECT_THAT(At({0, 0, -1.5f}), Shows(kGreen));
+    page.Update(0, 0, Bitmap(2, 1, kBlue));
+    EXPECT_THAT(At({0, 0, 1.5f}), Shows(kBlue));
+    EXPECT_THAT(At({0, 0, -1.5f}), Shows(kGreen));
+    EXPECT_FALSE(page.IsLost());
+
+    Use<Renderer>().SetOffscreenSize({96, 96});
+    Use<Renderer>().Capture();
+    EXPECT_TRUE(page.IsLost());
+    EXPECT_TRUE(white->IsLost());
+    atlas.Tidy();
+    EXPECT_FALSE(atlas.White().texture->IsLost());
 }
 
 TEST_F(Rendering, ParticlesPlayOutWithoutUsingTheGamesChance) {

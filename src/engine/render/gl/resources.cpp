@@ -18,7 +18,6 @@ struct VertexPaint {
 
 constexpr float kBrightestLight = 4;
 constexpr int kSmallestHalved = 64;
-constexpr int kRowsInBand = 32;
 
 Bitmap::Pixel PackRoot(Vec3 value, float alpha) {
     return Bitmap::ToPixel(Color::FromVec4(Vec4(glm::sqrt(glm::max(value, 0.0f)), alpha)));
@@ -32,37 +31,41 @@ Bitmap Premultiplied(Bitmap bitmap) {
     return bitmap;
 }
 
+/// A side of one pixel stays one, as it does in a chain of mipmaps.
 Bitmap Halved(const Bitmap& full) {
-    Bitmap half(full.width / 2, full.height / 2);
+    Bitmap half(std::max(full.width / 2, 1), std::max(full.height / 2, 1));
     for (int y = 0; y < half.height; ++y) {
         for (int x = 0; x < half.width; ++x) {
             glm::uvec4 sum(2);
-            for (int i = 0; i < 4; ++i) sum += full.At(2 * x + i % 2, 2 * y + i / 2);
+            for (int i = 0; i < 4; ++i) {
+                sum += full.At(std::min(2 * x + i % 2, full.width - 1), std::min(2 * y + i / 2, full.height - 1));
+            }
             half.At(x, y) = sum / 4u;
         }
     }
     return half;
 }
 
-void Upload(const Bitmap& bitmap) {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+void Upload(const Bitmap& bitmap, int level = 0) {
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  bitmap.pixels.data());
 }
 
+/// The mipmaps are halved here rather than by the driver, which in software would first compile shaders to draw them.
 void UploadWithMipmaps(const Texture& texture, int halvings) {
     Bitmap bitmap = Premultiplied(texture.Rows(0, texture.Size().y));
     while (halvings-- > 0 && std::min(bitmap.width, bitmap.height) > kSmallestHalved) bitmap = Halved(bitmap);
-    Upload(bitmap);
-    glGenerateMipmap(GL_TEXTURE_2D);
+    for (int level = 0;; ++level) {
+        Upload(bitmap, level);
+        if (bitmap.width == 1 && bitmap.height == 1) break;
+        bitmap = Halved(bitmap);
+    }
 }
 
-/// A band at a time, so that no second copy of a large picture is made.
-void UploadRows(const Texture& texture, int first, int count) {
-    for (int top = first; top < first + count; top += kRowsInBand) {
-        const Bitmap band = Premultiplied(texture.Rows(top, std::min(kRowsInBand, first + count - top)));
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, band.width, band.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                        band.pixels.data());
-    }
+void UploadPatch(Int2 corner, const Bitmap& pixels) {
+    const Bitmap premultiplied = Premultiplied(pixels);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    premultiplied.pixels.data());
 }
 
 }
@@ -79,7 +82,8 @@ Resources::Resources() {
 }
 
 void Resources::BeginFrame(const Quality& wanted) {
-    if (wanted.textureLimit != quality.textureLimit) pictures.clear();
+    if (wanted.textureLimit != quality.textureLimit)
+        std::erase_if(pictures, [](const auto& entry) { return entry.second.isHalvable; });
     quality = wanted;
     stats = {};
     const auto isOrphan = [](const auto& entry) { return entry.second.source.expired(); };
@@ -104,25 +108,26 @@ void Resources::BindFlat(const Texture* texture) {
 }
 
 void Resources::ForgetIdlePictures() {
-    std::erase_if(pictures, [](const auto& entry) { return entry.second.isIdle; });
+    std::erase_if(pictures, [](const auto& entry) { return entry.second.isIdle && entry.second.canBeMadeAgain; });
 }
 
 void Resources::BindPicture(const Texture& texture, int halvings) {
     const auto [entry, isNew] = pictures.try_emplace(texture.Id().Key());
-    glBindTexture(GL_TEXTURE_2D, entry->second.name);
-    entry->second.isIdle = false;
-    const auto [first, count] = texture.TakeChangedRows();
-    if (!isNew && count == 0) return;
-
-    entry->second.source = texture.Id().Watch();
-    if (texture.HasMipmaps()) {
-        UploadWithMipmaps(texture, halvings);
-    } else if (isNew) {
-        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, texture.Size().x, texture.Size().y);
-        UploadRows(texture, 0, texture.FilledRows());
-    } else {
-        UploadRows(texture, first, count);
+    Picture& picture = entry->second;
+    glBindTexture(GL_TEXTURE_2D, picture.name);
+    picture.isIdle = false;
+    if (isNew) {
+        picture.source = texture.Id().Watch();
+        picture.isHalvable = texture.HasMipmaps();
+        picture.canBeMadeAgain = texture.KeepsPixels();
     }
+
+    if (texture.HasMipmaps()) {
+        if (texture.TakeChangedRows().second > 0 || isNew) UploadWithMipmaps(texture, halvings);
+        return;
+    }
+    if (isNew) glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, texture.Size().x, texture.Size().y);
+    texture.TakeChanges(isNew, UploadPatch);
 }
 
 void Resources::PointAt(const Draw& draw) {

@@ -20,7 +20,7 @@ public:
     void Bind(int unit, const Texture* texture);
     /// Binds a texture for a sprite or an overlay, at its best and not repeating. Null is white.
     void BindFlat(const Texture* texture);
-    /// Frees the copies of textures that this frame has not used.
+    /// Frees the copies of textures that this frame has not used, and that could be made again.
     void ForgetIdlePictures();
 
     /// Uploads a list's arrays, and then issues each of its draws once `prepare` has been called with it.
@@ -35,6 +35,10 @@ private:
         std::weak_ptr<const void> source;
         TextureName name;
         bool isIdle = false;
+        /// Whether the texture limit applies to it.
+        bool isHalvable = false;
+        /// A texture that does not keep its pixels could not fill a second copy.
+        bool canBeMadeAgain = true;
     };
     struct Vertices {
         std::weak_ptr<const void> source;

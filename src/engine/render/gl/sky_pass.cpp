@@ -53,7 +53,9 @@ SpriteVertex DomeVertex(int meridian, int parallel) {
 }
 
 SkyPass::SkyPass(Resources& resources)
-    : resources(resources), program(kCommon, kVertex, kFragment), clouds(PaintClouds(), {.mipmaps = false}) {
+    : resources(resources),
+      program(kCommon, kVertex, kFragment),
+      clouds(PaintClouds(), {.mipmaps = false, .keepsPixels = false}) {
     for (int parallel = 0; parallel + 1 < std::ssize(kParallels); ++parallel) {
         for (int meridian = 0; meridian < kMeridians; ++meridian) {
             for (const int corner : {0, 1, 2, 2, 1, 3}) {

@@ -1,5 +1,7 @@
 #include "engine/ui/paint/atlas.h"
 
+#include <algorithm>
+
 #include "engine/render/texture.h"
 
 namespace engine::inline ui {
@@ -33,7 +35,9 @@ void Atlas::Tidy() {
     if (fresh && side == kLargestSide) pagesNeeded = std::max(pagesNeeded, pages.size());
     const bool overfull = pages.size() > pagesNeeded;
     if (overfull && fresh) side = kLargestSide;
-    if (overfull) {
+    // The pages keep no pixels of their own, so one that lost its display has to be drawn again.
+    const bool lost = std::ranges::any_of(pages, [](const auto& page) { return page->IsLost(); });
+    if (overfull || lost) {
         pages.clear();
         sprites.clear();
         glyphs.clear();
@@ -86,7 +90,7 @@ Int2 Atlas::Reserve(Int2 size) {
     }
     int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
     if (size.x > room.x || top + size.y > room.y) {
-        pages.push_back(std::make_unique<Texture>(glm::max(size, side)));
+        pages.push_back(std::make_unique<Texture>(glm::max(size, side), false));
         shelves.clear();
         top = 0;
     }
