@@ -23,6 +23,7 @@
 #include "game/menu/register.h"
 #include "game/quests/register.h"
 #include "game/world/breakables/register.h"
+#include "game/world/characters/register.h"
 #include "game/world/display/register.h"
 #include "game/world/interactives/register.h"
 #include "services/http/curl_http.h"
@@ -62,6 +63,7 @@ void AddGame(World& world) {
     RegisterDance(world);
     RegisterBreakables(world);
     RegisterInteractives(world);
+    RegisterCharacterReactions(world);
     RegisterQuests(world);
     RegisterDisplayComponents(world);
 }

@@ -1,12 +1,19 @@
 #include "game/world/interactives/register.h"
 
 #include "engine/scene/types.h"
+#include "game/world/interactives/fall_aside.h"
 #include "game/world/interactives/piano.h"
+#include "game/world/interactives/play_animation.h"
+#include "game/world/interactives/play_sound.h"
 
 namespace game::inline world {
 
 void RegisterInteractives(World&) {
-    Use<Types>().Add<Piano>("Piano");
+    Types& types = Use<Types>();
+    types.Add<FallAside>("FallAside");
+    types.Add<Piano>("Piano");
+    types.Add<PlayAnimation>("PlayAnimation");
+    types.Add<PlaySound>("PlaySound");
 }
 
 }

@@ -1,0 +1,76 @@
+#include "engine/audio/audio.h"
+#include "game/world/interfaces.h"
+#include "support/test_level.h"
+
+namespace game {
+namespace {
+
+class InteractivesTest : public TestLevel {
+protected:
+    InteractivesTest() {
+        EnterBareLevel();
+        Spawn("{QuestsMaker: {}, ActivityQuest: [{id: 1, InitMethod: KnockPlant, goal: 9}]}");
+    }
+
+    void PutCat(Vec3 position) {
+        Cat().Owner().Parent()->SetPosition(position);
+        driver->Play(0.2f);
+    }
+
+    static float Tilt(const Object& part) { return glm::degrees(glm::angle(part.LocalRotation())); }
+
+    static bool Sounds(std::string_view folder) {
+        return std::ranges::any_of(Use<Audio>().Voices(),
+                                   [&](const auto& voice) { return voice->sound.Name().starts_with(folder); });
+    }
+};
+
+TEST_F(InteractivesTest, AWhiteboardAndAPlantStandStillUntilTheCatBrushesPastThenFallFlatWithAThud) {
+    const std::array<std::array<const char*, 4>, 2> things{
+        {{"whiteboard", "whiteboard", "board", "sounds/impacts/wood"},
+         {"office_plant", "plant", "plant", "sounds/impacts/ceramic"}}};
+    for (const auto& [prop, overlay, part, thud] : things) {
+        const Ref thing = Spawn(fmt::format("{{template: [templates/props/{}, templates/office/{}]}}", prop, overlay));
+        const Object& moving = *Ref(thing->Find(part));
+        driver->Play(2.5f);
+        EXPECT_FLOAT_EQ(Tilt(moving), 0) << prop;
+        EXPECT_FALSE(Sounds(thud)) << prop;
+
+        PutCat({0, 0.01f, 0});
+        ASSERT_TRUE(driver->PlayUntil([&] { return Sounds(thud); }, 2)) << prop;
+        driver->Play(0.5f);
+        EXPECT_NEAR(Tilt(moving), 83, 4) << prop;
+        PutCat({0, 0.01f, -5});
+        thing->Destroy();
+        driver->Step();
+    }
+}
+
+TEST_F(InteractivesTest, ACopierPrintsOnePageAtATimeAndAGlugIsNotCutShort) {
+    Object& copier = Spawn("{template: [templates/props/copier, templates/office/copier], position: [3, 0, 0]}");
+    IExecutable& print = *Ref(copier.Get<IExecutable>());
+    const Object& sheet = *Ref(copier.Find("sheet"));
+    const float fed = sheet.LocalPosition().x;
+    print.Execute();
+    driver->Play(1);
+    print.Execute();
+    driver->Play(1);
+    EXPECT_NEAR(sheet.LocalPosition().x - fed, -0.24f, 0.01f);
+    EXPECT_TRUE(Sounds("sounds/things/printing"));
+
+    Object& cooler = Spawn("{template: templates/office/water_cooler, position: [-3, 0, 0]}");
+    IExecutable& glug = *Ref(cooler.Get<IExecutable>());
+    const auto glugs = [] {
+        return std::ranges::count_if(Use<Audio>().Voices(), [](const auto& voice) {
+            return voice->sound.Name().starts_with("sounds/things/glug");
+        });
+    };
+    glug.Execute();
+    driver->Play(0.5f);
+    glug.Execute();
+    driver->Step();
+    EXPECT_EQ(glugs(), 1);
+}
+
+}
+}
