@@ -60,6 +60,7 @@ void mainmenu::OnStart() {
 
 void mainmenu::OnFrame() {
     if (Use<Input>().Down(Key::Escape)) OnEscape();
+    TurnCatOnFrame();
 }
 
 void mainmenu::OnEscape() {

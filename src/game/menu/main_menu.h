@@ -142,6 +142,9 @@ private:
     /// Keeps the cat to one pastime, or sitting still for a name that is none; with no name it takes them up by turns.
     void Pose(std::string_view pose);
     void StopPastimes();
+    /// Turns the cat smoothly to that yaw from the way that it faces on its rug.
+    void TurnCat(float yaw);
+    void TurnCatOnFrame();
     void RestoreOptions();
 
     static void DescribeLanguages(Type<mainmenu>& type);

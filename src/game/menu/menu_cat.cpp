@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
+#include "engine/scene/clock.h"
 #include "game/cat/avatar/dressing.h"
 #include "game/cat/avatar/player_setup.h"
 #include "game/foundation/game_controller.h"
@@ -16,6 +17,8 @@ constexpr float kFirstPastimeAfter = 7;
 /// When the wardrobe lets the cat go back to its pastimes.
 constexpr float kPastimeAgainAfter = 1;
 constexpr float kPastimePeriod = 8;
+/// The share of the way left that the cat turns in a second.
+constexpr float kTurnRate = 6;
 
 /// The unshaped type of old saves can no longer be chosen.
 int ChosenCatType() {
@@ -56,6 +59,21 @@ void mainmenu::ShowCatType(int catType, std::optional<Quat> turned) {
     kockaAnimator = setup.GetMainAnimators().at(catType);
     kockaAnimator->SetController(setup.GetMenuAnimator());
     kockaAnimator->Play(std::string(kSittingState));
+}
+
+void mainmenu::TurnCat(float yaw) {
+    wardrobe.turn = GameController::Instance()->GetPlayerMenuRotation() * AngleAxis(yaw, kUp);
+}
+
+void mainmenu::TurnCatOnFrame() {
+    if (!wardrobe.turn) return;
+    Object& avatar = PlayerSetupSP::Instance->GetPlayerInstance(wardrobe.indexKocek);
+    const float share = std::min(1.0f, kTurnRate * Use<Clock>().delta);
+    avatar.SetLocalRotation(glm::slerp(avatar.LocalRotation(), *wardrobe.turn, share));
+    if (std::abs(glm::dot(avatar.LocalRotation(), *wardrobe.turn)) > 0.99999f) {
+        avatar.SetLocalRotation(*wardrobe.turn);
+        wardrobe.turn.reset();
+    }
 }
 
 void mainmenu::jinaAnim() {

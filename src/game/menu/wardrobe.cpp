@@ -23,6 +23,8 @@ constexpr int kGroupSize = 50;
 constexpr float kZoomSeconds = 0.7f;
 constexpr std::string_view kNeckView = "Neck";
 constexpr std::string_view kMainView = "Main";
+/// How far the cat turns away to show the flag on its back.
+constexpr float kFlagYaw = 150;
 
 /// Sitting up without a pastime, which would hide the neck or the back behind a paw.
 constexpr std::string_view kStill = "still";
@@ -182,6 +184,9 @@ void mainmenu::choose() {
 
 void mainmenu::EnterCategory(Family family) {
     nastavitZpetShop();
+    // A flag is worn on the back.
+    if (family == Family::Flag) TurnCat(kFlagYaw);
+    if (wardrobe.category == Family::Flag && family != Family::Flag) TurnCat(0);
     wardrobe.category = family;
     const Category& category = CategoryOf(family);
     for (const Ref<Object>& button : wardrobe.tlacitkaSipky) button->SetActive(false);
@@ -324,6 +329,7 @@ void mainmenu::BackFromWardrobe() {
     ShowMainControls(true);
     PlaySound(MenuSound::Back);
     Pose("");
+    if (wardrobe.category == Family::Flag) TurnCat(0);
 }
 
 void mainmenu::CommitShown() {

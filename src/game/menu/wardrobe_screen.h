@@ -58,6 +58,8 @@ struct WardrobeScreen {
     int indexKocek = 1;
     Family category = Family::Skin;
     std::optional<AttachmentCursor> hatsCursor, glassesCursor;
+    /// Where the cat is turning to, until it is there.
+    std::optional<Quat> turn;
 };
 
 }
