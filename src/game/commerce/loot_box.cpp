@@ -81,9 +81,26 @@ int LootBox::GetItemCount(ItemType type) {
     return 0;
 }
 
-std::string LootBox::GetDescription() const {
-    std::string description;
+std::string LootBox::GetDescription(const std::function<int(ItemType)>& itemCount) const {
+    std::vector<ItemConfig> odds;
+    int coins = 0;
     for (const ItemConfig& row : items) {
+        if (row.type != ItemType::Coins && itemCount(row.type) < 2) {
+            coins += row.probability;
+        } else {
+            odds.push_back(row);
+        }
+    }
+    if (coins > 0) {
+        const auto found = std::ranges::find(odds, ItemType::Coins, &ItemConfig::type);
+        if (found == odds.end()) {
+            odds.push_back({ItemType::Coins, coins});
+        } else {
+            found->probability += coins;
+        }
+    }
+    std::string description;
+    for (const ItemConfig& row : odds) {
         description += fmt::format("{} % - {}\n", row.probability, Localized(kTypeTexts[static_cast<int>(row.type)]));
     }
     return description;

@@ -44,8 +44,8 @@ public:
     ItemType GetRandomItemType(int roll) const;
     /// How many items of a kind there are to win, counting the 0 of wearing nothing; 0 for coins.
     static int GetItemCount(ItemType type);
-    /// "30 % - Hat", a line for each row.
-    std::string GetDescription() const;
+    /// "30 % - Hat", a line for each row, as the odds truly are: a kind with nothing to win counts as coins.
+    std::string GetDescription(const std::function<int(ItemType)>& itemCount = &GetItemCount) const;
 
     /// Takes the price and pays out every prize at once, so that quitting during the show loses nothing. Nothing
     /// when the coins are short.

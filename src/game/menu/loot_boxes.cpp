@@ -7,6 +7,8 @@
 #include "engine/scene/type.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "game/cat/avatar/costumes.h"
+#include "game/cat/avatar/dressing.h"
 #include "game/cat/avatar/equipment.h"
 #include "game/cat/avatar/player_setup.h"
 #include "game/commerce/loot_box.h"
@@ -38,6 +40,8 @@ constexpr float kPrizeHeight = 0.15f;
 constexpr float kSpinDegreesPerSecond = 180;
 /// Things to wear are made for a cat's head; shown on their own, they are shown larger.
 constexpr float kItemScale = 2;
+/// The cat in a prize turns more slowly than the prize would.
+constexpr float kCatSpinDegreesPerSecond = 72;
 
 float EaseOut(float t) {
     return 1 - (1 - t) * (1 - t);
@@ -96,6 +100,7 @@ void LootBoxManager::ShowLootBoxMenu() {
         if (!avatar->IsActiveSelf()) continue;
         cat = avatar;
         catPosition = avatar->LocalPosition();
+        catRotation = avatar->LocalRotation();
         avatar->SetLocalPosition(kAway);
     }
     RefreshLootBox();
@@ -218,17 +223,48 @@ Routine LootBoxManager::Show(LootBox& box, const LootPrize& prize) {
                                         : Use<Random>().Pick(box.effectPrefabs);
     Ref<Object> glints = Instantiate(effect, {.parent = &model, .position = above});
 
+    const bool onCat = TryOn(prize);
     const Vec3 size = preview ? preview->LocalScale() : Vec3(1);
-    for (float t = 0; t < kPrizeSeconds && preview; t += Time().delta) {
-        const float rise = EaseOut(std::min(1.0f, t / kRiseSeconds));
-        preview->SetPosition(glm::mix(inside, above, rise));
-        preview->SetLocalScale(size * std::max(0.05f, Overshoot(rise)));
-        preview->SetRotation(AngleAxis(t * kSpinDegreesPerSecond, kUp));
+    for (float t = 0; t < kPrizeSeconds; t += Time().delta) {
+        if (preview) {
+            const float rise = EaseOut(std::min(1.0f, t / kRiseSeconds));
+            preview->SetPosition(glm::mix(inside, above, rise));
+            preview->SetLocalScale(size * std::max(0.05f, Overshoot(rise)));
+            preview->SetRotation(AngleAxis(t * kSpinDegreesPerSecond, kUp));
+        }
+        if (onCat) cat->SetLocalRotation(catRotation * AngleAxis(t * kCatSpinDegreesPerSecond, kUp));
         co_await NextFrame();
     }
+    if (onCat) TakeOff();
     lootLabel->Owner().SetActive(false);
     if (preview) preview->Destroy();
     if (glints) glints->Destroy();
+}
+
+bool LootBoxManager::TryOn(const LootPrize& prize) {
+    if (prize.type != ItemType::Clothes && prize.type != ItemType::Costume) return false;
+    Object* model = PlayerSetupSP::Instance->GetActivePlayerForMenu();
+    if (!cat || !model) return false;
+    Look look = StoredLook(*model);
+    // What cannot be worn with the prize comes off for the show, as it would in the wardrobe.
+    if (prize.type == ItemType::Clothes) {
+        look.clothes = prize.index;
+        look.costume = Costumes::kNone;
+    } else {
+        look.costume = prize.index;
+        look.hat = look.clothes = 0;
+    }
+    Dress(*model, look);
+    Ref(model->Get<Costumes>())->Set(look.costume);
+    cat->SetLocalPosition(catPosition);
+    return true;
+}
+
+void LootBoxManager::TakeOff() {
+    Object& model = *PlayerSetupSP::Instance->GetActivePlayerForMenu();
+    Dress(model);
+    DressCostume(model);
+    cat->SetLocal(kAway, catRotation, cat->LocalScale());
 }
 
 Object* LootBoxManager::CreateItemPreview(const LootPrize& prize) const {

@@ -41,6 +41,9 @@ private:
     Routine Open(Ref<LootBox> box, std::vector<LootPrize> prizes);
     Routine Show(LootBox& box, const LootPrize& prize);
     Object* CreateItemPreview(const LootPrize& prize) const;
+    /// Clothes and costumes are shown on the cat, which comes back to turn in front of the box in them.
+    bool TryOn(const LootPrize& prize);
+    void TakeOff();
 
     /// The boxes, each an object with a `LootBox`.
     Ref<Object> lootBoxesParent;
@@ -57,6 +60,7 @@ private:
     /// Where the cat sat, before it made room for the boxes.
     Ref<Object> cat;
     Vec3 catPosition{0};
+    Quat catRotation = kNoRotation;
     bool isOpening = false;
 };
 

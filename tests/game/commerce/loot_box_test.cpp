@@ -26,7 +26,14 @@ TEST_F(LootBoxes, TheRollWalksThePrizeTableInOrder) {
     EXPECT_EQ(box.GetRandomItemType(0), ItemType::Hat);
     EXPECT_EQ(box.GetRandomItemType(49), ItemType::Hat);
     EXPECT_EQ(box.GetRandomItemType(50), ItemType::Coins);
-    EXPECT_EQ(box.GetDescription(), "50 % - Hat\n50 % - Coins\n");
+    EXPECT_EQ(box.GetDescription([](ItemType) { return 6; }), "50 % - Hat\n50 % - Coins\n");
+    // Odds are shown as they are: with no hat to win, a hat pays coins.
+    EXPECT_EQ(box.GetDescription([](ItemType) { return 1; }), "100 % - Coins\n");
+    EXPECT_EQ(
+        Box("{items: [{type: Flag, probability: 70}, {type: Hat, probability: 30}]}").GetDescription([](ItemType type) {
+            return type == ItemType::Flag ? 3 : 0;
+        }),
+        "70 % - Flag\n30 % - Coins\n");
 
     // A table that falls short pays coins beyond its end, and the content check refuses it.
     LootBox& shortTable = Box("{items: [{type: Flag, probability: 90}]}");
