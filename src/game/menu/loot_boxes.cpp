@@ -133,7 +133,8 @@ bool LootBoxManager::CanBuySelectedLootBox() const {
 }
 
 void LootBoxManager::RefreshLootBox() {
-    if (lootBoxes.empty()) return;
+    // A change of language reaches it behind the main screen too, where no box must appear.
+    if (lootBoxes.empty() || !lootboxUIParent->IsActiveSelf()) return;
     for (size_t i = 0; i < lootBoxes.size(); ++i) lootBoxes[i]->Owner().SetActive(static_cast<int>(i) == lootBoxIndex);
     const LootBox& box = SelectedLootbox();
     nameLabel->text = Localized(box.title);

@@ -1,4 +1,5 @@
 #include "engine/ui/label.h"
+#include "game/commerce/loot_box.h"
 #include "game/commerce/shop.h"
 #include "game/foundation/save_keys.h"
 #include "support/test_game.h"
@@ -117,6 +118,11 @@ TEST_F(LootBoxScreen, TheBoxesGoRoundAndTheCatComesBack) {
     EXPECT_TRUE(IsShown("PlayButton"));
     EXPECT_LT(catDistance(), 1);
     EXPECT_EQ(Coins(), 999);
+
+    // Nor does a box stand behind the cat when the language changes.
+    Tap("LanguageButton");
+    Tap(">Ru");
+    EXPECT_THAT(FindComponents<LootBox>(), testing::IsEmpty());
 }
 
 }
