@@ -3,6 +3,7 @@
 #include "engine/scene/type.h"
 #include "game/cat/avatar/player_setup.h"
 #include "game/foundation/save_keys.h"
+#include "game/menu/hide_on_visit.h"
 #include "game/menu/main_menu.h"
 #include "game/menu/menu_camera.h"
 
@@ -53,6 +54,7 @@ void mainmenu::DescribeCatHouse(Type<mainmenu>& type) {
 }
 
 void mainmenu::Kocicidum() {
+    Dismiss(kHouseMarker);
     HideEverySlot();
     SetRewardsActive(false);
     partikly->SetActive(false);
@@ -79,7 +81,7 @@ void mainmenu::zapniOvladani() {
         RefreshPrice(Family::House);
     }
     Show({kLeftArrows, kRightArrows, kUseAndBuy, kCoins, kCoinShop, kHouseBack}, true);
-    Show({kHouse, kHouseMarker}, false);
+    Show({kHouse}, false);
     for (const Ref<Object>& button : house.novyTlacitka) button->SetActive(true);
 }
 
@@ -162,9 +164,14 @@ void mainmenu::Kocicidumzpatky2() {
 }
 
 void mainmenu::HideEverySlot() {
-    for (const Ref<Object>& slot : tlacitka) {
-        if (slot) slot->SetActive(false);
+    // The markers sit on buttons, and go with them, unless they have been dismissed for good.
+    for (int slot = 0; slot < kCount; ++slot) {
+        if (tlacitka[slot] && slot != kHouseMarker && slot != kWardrobeMarker) tlacitka[slot]->SetActive(false);
     }
+}
+
+void mainmenu::Dismiss(Slot marker) {
+    if (tlacitka[marker]) Ref(tlacitka[marker]->Get<HideOnVisit>())->Hide();
 }
 
 MenuCamera& mainmenu::FlyingCamera() const {

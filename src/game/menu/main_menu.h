@@ -183,6 +183,8 @@ private:
     void BrowseHouses(int step);
     void ShowHouse();
     void HideEverySlot();
+    /// Hides a marker of something new for good.
+    void Dismiss(slot::Slot marker);
     MenuCamera& FlyingCamera() const;
     /// Moves the cat to a spot of the set, doing that.
     void SendCat(const Ref<Object>& spot, std::string_view state);

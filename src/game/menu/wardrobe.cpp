@@ -78,6 +78,13 @@ int CollarStop(const Look& look) {
     return look.collar + 1;
 }
 
+/// Moves a cursor on or back, or with no step leaves it where a jump of a group has put it.
+int Step(AttachmentCursor& cursor, int step) {
+    if (step > 0) return cursor.Right();
+    if (step < 0) return cursor.Left();
+    return cursor.AttachmentIndex();
+}
+
 void FromCollarStop(Look& look, int stop) {
     look.freeCollar = stop == 1;
     look.collar = stop <= 1 ? stop : stop - 1;
@@ -173,6 +180,7 @@ Item mainmenu::Shown(Family family) {
 }
 
 void mainmenu::choose() {
+    Dismiss(kWardrobeMarker);
     wardrobe.chooseBool = true;
     ShowMainControls(false);
     Show({kLeftArrows, kRightArrows, kUseAndBuy, kWardrobeBack}, true);
@@ -225,10 +233,8 @@ void mainmenu::EnterCategory(Family family) {
 void mainmenu::Browse(Family family, int step) {
     Look& look = wardrobe.shown;
     switch (family) {
-        case Family::Hat: look.hat = step > 0 ? wardrobe.hatsCursor->Right() : wardrobe.hatsCursor->Left(); break;
-        case Family::Glasses:
-            look.glasses = step > 0 ? wardrobe.glassesCursor->Right() : wardrobe.glassesCursor->Left();
-            break;
+        case Family::Hat: look.hat = Step(*wardrobe.hatsCursor, step); break;
+        case Family::Glasses: look.glasses = Step(*wardrobe.glassesCursor, step); break;
         case Family::Collar: {
             const int collars = Count(Family::Collar);
             const int stops = collars > kCollarWithFreeVariant ? collars + 1 : collars;

@@ -106,6 +106,7 @@ TEST_F(Wardrobe, BuysAndWearsAnItemOfEveryFamilyAndTakesThemIntoALevel) {
 }
 
 TEST_F(Wardrobe, WhatIsOnlyTriedOnComesOffAndWhatIsBoughtStays) {
+    EXPECT_TRUE(IsShown("WardrobeMarker"));
     Tap(">choose");
     Tap(">choose2", 1);
     Tap(">right2");
@@ -116,6 +117,16 @@ TEST_F(Wardrobe, WhatIsOnlyTriedOnComesOffAndWhatIsBoughtStays) {
     Tap(">backShop");
     EXPECT_EQ(Selected(Family::Hat).index, hat);
     EXPECT_TRUE(Shows(cat, Family::Hat, hat)) << "the hat that was tried on is taken off";
+    EXPECT_FALSE(IsShown("WardrobeMarker")) << "what is new is marked until it has been seen";
+
+    // The second group of hats starts cheap again.
+    Tap(">choose");
+    Tap(">choose2", 1);
+    Tap(">NextHatGroup");
+    EXPECT_TRUE(IsShown(">buyHat"));
+    EXPECT_THAT(VisibleTexts(), testing::Contains("500"));
+    EXPECT_THAT(VisibleTexts(), testing::Contains("GROUP: 2"));
+    Tap(">backShop");
 
     // A collar for nothing, and the first for sale after it.
     Tap(">choose");
@@ -159,6 +170,7 @@ TEST_F(Wardrobe, TheCatTypeChangesAndKeepsItsLook) {
 }
 
 TEST_F(Wardrobe, TheCosyCornerFliesThereAndBackAndTheShowerRunsOnce) {
+    EXPECT_TRUE(IsShown("HouseMarker"));
     Tap(">Kocicidum");
     EXPECT_FALSE(IsShown(">PlayButton")) << "nothing can be pressed during the flight";
     driver->Play(kFlight);
@@ -180,6 +192,8 @@ TEST_F(Wardrobe, TheCosyCornerFliesThereAndBackAndTheShowerRunsOnce) {
     driver->Play(kFlight);
     EXPECT_TRUE(IsShown(">play"));
     EXPECT_TRUE(IsShown(">Kocicidum"));
+    EXPECT_FALSE(IsShown("HouseMarker"));
+    EXPECT_TRUE(IsShown("WardrobeMarker"));
 }
 
 struct Control {
