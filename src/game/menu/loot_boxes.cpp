@@ -79,6 +79,10 @@ void LootBoxManager::Describe(Type<LootBoxManager>& type) {
 void LootBoxManager::OnCreate() {
     lootboxUIParent->SetActive(false);
     lootLabel->Owner().SetActive(false);
+    if (const Object* camera = FindByTag("MainCamera")) {
+        cameraPosition = camera->Position();
+        cameraRotation = camera->Rotation();
+    }
     // The scene names the boxes; a template on its own has none.
     if (!lootBoxesParent) return;
     for (Object* child : lootBoxesParent->Children()) {
@@ -95,6 +99,10 @@ void LootBoxManager::ShowLootBoxMenu() {
     menu.SetRewardsActive(false);
     menu.DisplayAchievementsButton(false);
     lootboxUIParent->SetActive(true);
+    if (Object* camera = FindByTag("MainCamera")) {
+        camera->SetPosition(cameraPosition);
+        camera->SetRotation(cameraRotation);
+    }
     // The cat makes room for the box.
     for (const Ref<Object>& avatar : PlayerSetupSP::Instance->GetPlayerInstances()) {
         if (!avatar->IsActiveSelf()) continue;

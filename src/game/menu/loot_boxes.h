@@ -61,6 +61,9 @@ private:
     Ref<Object> cat;
     Vec3 catPosition{0};
     Quat catRotation = kNoRotation;
+    /// The camera's pose as the menu began, from which the boxes are seen.
+    Vec3 cameraPosition{0};
+    Quat cameraRotation = kNoRotation;
     bool isOpening = false;
 };
 

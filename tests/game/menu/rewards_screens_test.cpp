@@ -1,4 +1,6 @@
+#include "game/commerce/https_server.h"
 #include "game/commerce/moment.h"
+#include "game/commerce/network_clock.h"
 #include "game/foundation/save_keys.h"
 #include "support/test_game.h"
 
@@ -26,6 +28,22 @@ protected:
     }
 
     static int Coins() { return Use<Store>().GetInt(keys::kCoins); }
+
+    /// Starts the game again with these clocks, and waits for them to answer or fail.
+    void UseClocks(std::string_view clocks) {
+        WriteFile(data.Path() / "settings.yaml", fmt::format("clocks: {}\n", clocks));
+        Restart();
+        driver->Step();
+        Use<Store>().SetInt(keys::kOldPurchasesCounted, 1);
+        Open();
+        // The answer comes on another thread, in real time.
+        for (int tries = 0;
+             tries < 1000 && Use<CloudClockBuilder>().GetState() == CloudClockBuilder::State::Initializing; ++tries) {
+            driver->Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        driver->Play(0.6f);
+    }
 };
 
 TEST_F(RewardScreens, TheCalendarMarksTheDayThatIsDueAndATapPaysIt) {
@@ -71,6 +89,32 @@ TEST_F(RewardScreens, TheHourlyGiftPaysOnlyWhenItsHourIsUp) {
     EXPECT_THAT(VisibleTexts(), Contains(fmt::format("+{} coins", won)));
     Tap("HourlyWon/OK");
     EXPECT_THAT(VisibleTexts(), Contains(testing::StartsWith("00:59:")));
+}
+
+TEST_F(RewardScreens, TheNetworksTimeDecidesWhatIsDue) {
+    // Claimed today by the device's clock; but the network says it is three days on.
+    Use<Store>().SetString("LastRewardTime", FormatMoment(DeviceNow()));
+    Use<Store>().SetInt("LastReward", 4);
+    const std::string later = FormatMoment(DeviceNow() + std::chrono::hours(72));
+    testing_support::HttpsServer server(data.Path(), [&](const std::string&) {
+        return testing_support::HttpsServer::Reply{.body = fmt::format(R"({{"currentDateTime":"{}"}})", later)};
+    });
+    UseClocks(fmt::format(R"({{cloudClockList: [{{name: test, url: "{}"}}], certificates: "{}"}})",
+                          server.Url("/api/timezone/EST"), server.Certificate().string()));
+    EXPECT_TRUE(IsShown("CalendarButton/Badge"));
+    Tap("CalendarButton");
+    const int coins = Coins();
+    Tap("ClaimButton");
+    EXPECT_EQ(Coins(), coins + 50);
+}
+
+TEST_F(RewardScreens, WithoutTheTimeNoRewardIsOffered) {
+    // Nothing listens there, so every try fails at once.
+    UseClocks(R"({cloudClockList: [{name: nowhere, url: "https://127.0.0.1:9/"}], maxRetries: 2, timeoutSeconds: 1})");
+    EXPECT_EQ(Use<CloudClockBuilder>().GetState(), CloudClockBuilder::State::FailedToInitialize);
+    EXPECT_FALSE(IsShown("CalendarButton"));
+    EXPECT_FALSE(IsShown("GiftButton"));
+    EXPECT_TRUE(IsShown("PlayButton"));
 }
 
 }
