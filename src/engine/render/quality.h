@@ -25,6 +25,9 @@ struct Quality {
     bool trilinear;
     /// The share of particles that is drawn.
     float particles;
+    /// The world is drawn at this share of the screen's width and height, and then stretched to fill it; the
+    /// interface is always drawn sharp. Only without multisampling.
+    float renderScale;
     /// How many times the textures of meshes are halved. It goes by the device's memory, so levels leave it alone.
     int textureLimit = 0;
 };

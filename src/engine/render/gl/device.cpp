@@ -29,11 +29,12 @@ void Device::BeginFrame(const Quality& wanted) {
 
     const Int2 size = display.Size();
     const int samples = std::min(quality.samples, Integer(GL_MAX_SAMPLES));
-    if (samples == 0) {
-        multisampled.reset();
-    } else if (!multisampled || multisampled->samples != samples || multisampled->size != size) {
+    const Int2 drawn = samples > 0 ? size : glm::max(Int2(glm::round(Vec2(size) * quality.renderScale)), 1);
+    if (samples == 0 && drawn == size) {
+        world.reset();
+    } else if (!world || world->samples != samples || world->size != drawn) {
         // Samples can only be resolved into a picture of the same format.
-        multisampled.emplace(size, samples, Integer(GL_ALPHA_BITS) > 0 ? GL_RGBA8 : GL_RGB8);
+        world.emplace(drawn, samples, Integer(GL_ALPHA_BITS) > 0 ? GL_RGBA8 : GL_RGB8);
     }
     covered = false;
 }
@@ -42,14 +43,21 @@ void Device::DrawStillShadows(const ShadowJob& job) {
     stillShadows.Draw(job, quality.shadowMapSize, resources);
 }
 
+Rect Device::OnCanvas(Rect rect) const {
+    if (!world || canvas != world->framebuffer) return rect;
+    const Vec2 scale = Vec2(world->size) / Vec2(display.Size());
+    return {rect.min * scale, rect.size * scale};
+}
+
 void Device::Clear(const View& view) {
-    if (!covered && multisampled) canvas = multisampled->framebuffer;
+    if (!covered && world) canvas = world->framebuffer;
     glBindFramebuffer(GL_FRAMEBUFFER, canvas);
-    glViewport(view.viewport.min.x, view.viewport.min.y, view.viewport.size.x, view.viewport.size.y);
+    const Rect viewport = OnCanvas(view.viewport);
+    glViewport(viewport.min.x, viewport.min.y, viewport.size.x, viewport.size.y);
     glDisable(GL_SCISSOR_TEST);
     const bool whole = view.viewport.size == Vec2(display.Size());
     if (!std::exchange(covered, true) && !(whole && view.background)) ClearColor({0, 0, 0});
-    if (!whole) ClipTo(view.viewport);
+    if (!whole) ClipTo(viewport);
     if (view.background) ClearColor(*view.background);
     glDepthMask(true);
     glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
@@ -60,7 +68,9 @@ void Device::Draw(const View& view) {
     if (anyMoving) movingShadows.Draw(view.moving, View::kMovingShadowSide, resources);
     Clear(view);
     glEnable(GL_DEPTH_TEST);
-    meshes.Begin(view, quality, view.sunShadows ? &stillShadows : nullptr, anyMoving ? &movingShadows : nullptr);
+    const float canvasScale = OnCanvas(view.viewport).size.y / std::max(view.viewport.size.y, 1.0f);
+    meshes.Begin(view, quality, canvasScale, view.sunShadows ? &stillShadows : nullptr,
+                 anyMoving ? &movingShadows : nullptr);
     meshes.Draw(view.ground);
     sprites.DrawContactShadows(view);
     meshes.Draw(view.things);
@@ -75,8 +85,10 @@ void Device::DrawOverlay(const Painter& painter) {
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_FRAMEBUFFER, screen);
     if (canvas != screen) {
+        const Int2 drawn = world->size;
         glBindFramebuffer(GL_READ_FRAMEBUFFER, std::exchange(canvas, screen));
-        glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBlitFramebuffer(0, 0, drawn.x, drawn.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT,
+                          drawn == size ? GL_NEAREST : GL_LINEAR);
     }
     if (!std::exchange(covered, true)) ClearColor({0, 0, 0});
     sprites.DrawOverlay(painter);

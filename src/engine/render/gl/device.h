@@ -17,7 +17,7 @@ public:
     /// The map stays until it is drawn again.
     void DrawStillShadows(const ShadowJob& job);
     void Draw(const View& view);
-    /// Finishes the views so far and paints over them. Views that follow are not multisampled.
+    /// Finishes the views so far and paints over them. Views that follow are neither multisampled nor scaled.
     void DrawOverlay(const Painter& painter);
 
     FrameStats TakeStats() { return std::exchange(resources.stats, {}); }
@@ -25,6 +25,8 @@ public:
 
 private:
     void Clear(const View& view);
+    /// From the screen's pixels to those of the canvas.
+    Rect OnCanvas(Rect rect) const;
 
     Display& display;
     Quality quality{};
@@ -34,7 +36,8 @@ private:
     std::optional<SkyPass> sky;
     ShadowMap stillShadows;
     ShadowMap movingShadows;
-    std::optional<Target> multisampled;
+    /// Where the world is drawn when it is multisampled or scaled, to be copied to the screen before the overlays.
+    std::optional<Target> world;
     /// Where views are being drawn, and whether anything has filled it in this frame.
     GLuint canvas = 0;
     bool covered = false;

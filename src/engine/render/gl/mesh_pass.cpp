@@ -37,14 +37,15 @@ constexpr float kFaintestGloss = 0.22f;
 
 }
 
-void MeshPass::Begin(const View& view, const Quality& quality, const ShadowMap* still, const ShadowMap* moving) {
+void MeshPass::Begin(const View& view, const Quality& quality, float canvasScale, const ShadowMap* still,
+                     const ShadowMap* moving) {
     const Atmosphere& air = view.air;
     const float fogRate = air.fog ? 1 / std::max(air.fogEnd - air.fogStart, 0.01f) : 0;
     SceneBlock block{
         .viewProjection = view.viewProjection,
         .toStillShadow = still ? still->FromWorld() : Mat4(1),
         .toMovingShadow = moving ? moving->FromWorld() : Mat4(1),
-        .eye = {Vec3(view.eye[3]), view.pixelSize},
+        .eye = {Vec3(view.eye[3]), view.pixelSize / canvasScale},
         .sunDirection = {Normalized(air.sunDirection), still ? still->TexelSize() * kShadowOffsetInTexels : 0},
         .sunLight = {air.sunLight, still ? 0.6f / still->Side() : 0},
         .skyLight = {air.skyLight, view.time},

@@ -12,8 +12,10 @@ class MeshPass {
 public:
     explicit MeshPass(Resources& resources) : resources(resources) {}
 
-    /// A shadow map is null where it is not in use.
-    void Begin(const View& view, const Quality& quality, const ShadowMap* still, const ShadowMap* moving);
+    /// `canvasScale` is how much smaller the world is drawn than the screen. A shadow map is null where it is not in
+    /// use.
+    void Begin(const View& view, const Quality& quality, float canvasScale, const ShadowMap* still,
+               const ShadowMap* moving);
     void Draw(const DrawList& list);
 
 private:
