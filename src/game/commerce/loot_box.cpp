@@ -24,6 +24,10 @@ constexpr std::array kTypeTexts{204, 205, 200, 201, 202, 206, 203};
 
 }
 
+int TypeText(ItemType type) {
+    return kTypeTexts.at(static_cast<size_t>(type));
+}
+
 void ItemConfig::Describe(Type<ItemConfig>& type) {
     type.Field("type", &ItemConfig::type).Field("probability", &ItemConfig::probability);
 }
@@ -101,7 +105,7 @@ std::string LootBox::GetDescription(const std::function<int(ItemType)>& itemCoun
     }
     std::string description;
     for (const ItemConfig& row : odds) {
-        description += fmt::format("{} % - {}\n", row.probability, Localized(kTypeTexts[static_cast<int>(row.type)]));
+        description += fmt::format("{} % - {}\n", row.probability, Localized(TypeText(row.type)));
     }
     return description;
 }

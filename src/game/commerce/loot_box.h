@@ -16,6 +16,9 @@ constexpr auto EnumNames(ItemType) {
     return std::array{"Hat", "Glasses", "Clothes", "Flag", "Costume", "Coins", "Collar"};
 }
 
+/// The text that names a kind of prize.
+int TypeText(ItemType type);
+
 /// A row of a box's prize table.
 struct ItemConfig {
     static void Describe(Type<ItemConfig>& type);

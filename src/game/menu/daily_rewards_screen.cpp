@@ -126,7 +126,7 @@ void DailyRewardsInterface::Claim() {
 
 void DailyRewardsInterface::OnClaimed(int day) {
     const Reward& reward = dailyRewards->GetReward(day);
-    textReward->text = Localized(kCoinsWonText, reward.reward);
+    textReward->text = reward.reward > 0 ? Localized(kCoinsWonText, reward.reward) : Localized(reward.unit);
     if (reward.sprite) imageReward->sprite = reward.sprite;
     panelReward->SetActive(true);
     UpdateUI();

@@ -21,8 +21,6 @@ namespace {
 constexpr int kPriceText = 8010;
 constexpr int kBuyText = 8011;
 constexpr int kCoinsWonText = 4010;
-/// The text that names each kind of prize, in the order of `ItemType`.
-constexpr std::array kTypeTexts{204, 205, 200, 201, 202, 206, 203};
 
 /// Out of the camera's sight.
 constexpr Vec3 kAway{-1000, -1000, -1000};
@@ -217,8 +215,8 @@ Routine LootBoxManager::Open(Ref<LootBox> box, std::vector<LootPrize> prizes) {
 }
 
 Routine LootBoxManager::Show(LootBox& box, const LootPrize& prize) {
-    lootLabel->text = prize.type == ItemType::Coins ? Localized(kCoinsWonText, prize.coins)
-                                                    : Localized(kTypeTexts[static_cast<int>(prize.type)]);
+    lootLabel->text =
+        prize.type == ItemType::Coins ? Localized(kCoinsWonText, prize.coins) : Localized(TypeText(prize.type));
     lootLabel->Owner().SetActive(true);
     Get<AudioSource>()->PlayTake(box.grantItemSound);
 

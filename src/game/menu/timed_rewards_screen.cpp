@@ -41,7 +41,7 @@ void TimedRewardsInterface::OnCreate() {
     canClaim = timedRewards->onCanClaim.Connect([this] { OnCanClaim(); });
     claimed = timedRewards->onClaimPrize.Connect([this](int index) {
         const Reward& reward = timedRewards->GetReward(index);
-        textReward->text = Localized(kCoinsWonText, reward.reward);
+        textReward->text = reward.reward > 0 ? Localized(kCoinsWonText, reward.reward) : Localized(reward.unit);
         if (reward.sprite) imageRewardMessage->sprite = reward.sprite;
         panelReward->SetActive(true);
         ready->SetActive(false);
