@@ -171,6 +171,8 @@ private:
     void ShowLook();
     void CommitShown();
     void BackFromWardrobe();
+    /// Takes away the notice that the coins are too few.
+    void HideTooDear();
     /// How many items of the family the cat type has, nothing included.
     int Count(Family family) const;
     bool HasChoice(Family family) const;

@@ -192,6 +192,7 @@ void mainmenu::choose() {
 
 void mainmenu::EnterCategory(Family family) {
     nastavitZpetShop();
+    HideTooDear();
     // A flag is worn on the back.
     if (family == Family::Flag) TurnCat(kFlagYaw);
     if (wardrobe.category == Family::Flag && family != Family::Flag) TurnCat(0);
@@ -231,6 +232,7 @@ void mainmenu::EnterCategory(Family family) {
 }
 
 void mainmenu::Browse(Family family, int step) {
+    HideTooDear();
     Look& look = wardrobe.shown;
     switch (family) {
         case Family::Hat: look.hat = Step(*wardrobe.hatsCursor, step); break;
@@ -330,12 +332,16 @@ void mainmenu::BackFromWardrobe() {
     for (const Category& category : kCategories) {
         if (category.button != kCount) Show({category.button}, false);
     }
-    wardrobe.objNaRealShop->SetActive(false);
-    wardrobe.objNaRealShop2->SetActive(false);
+    HideTooDear();
     ShowMainControls(true);
     PlaySound(MenuSound::Back);
     Pose("");
     if (wardrobe.category == Family::Flag) TurnCat(0);
+}
+
+void mainmenu::HideTooDear() {
+    wardrobe.objNaRealShop->SetActive(false);
+    wardrobe.objNaRealShop2->SetActive(false);
 }
 
 void mainmenu::CommitShown() {

@@ -154,6 +154,9 @@ TEST_F(Wardrobe, TooFewCoinsChangeNothingButSayWhy) {
     EXPECT_TRUE(IsShown(">buy"));
     Tap(">OnCoinShopClick");
     EXPECT_FALSE(IsShown("TooDear"));
+    Tap(">buy");
+    Tap(">right");
+    EXPECT_FALSE(IsShown("TooDear")) << "the notice is about the coat that was too dear";
 }
 
 TEST_F(Wardrobe, TheCatTypeChangesAndKeepsItsLook) {
