@@ -183,6 +183,8 @@ void mainmenu::choose() {
     Dismiss(kWardrobeMarker);
     wardrobe.chooseBool = true;
     ShowMainControls(false);
+    // The motes in the sunlight would float between the camera and what is tried on.
+    partikly->SetActive(false);
     Show({kLeftArrows, kRightArrows, kUseAndBuy, kWardrobeBack}, true);
     for (const Category& category : kCategories) {
         if (category.button != kCount) Show({category.button}, HasChoice(category.family));
@@ -334,6 +336,7 @@ void mainmenu::BackFromWardrobe() {
     }
     HideTooDear();
     ShowMainControls(true);
+    partikly->SetActive(true);
     PlaySound(MenuSound::Back);
     Pose("");
     if (wardrobe.category == Family::Flag) TurnCat(0);
