@@ -83,6 +83,15 @@ Anatomy BuildAnatomy(const Node& recipe) {
     return anatomy;
 }
 
+Anatomy BuildSkin(Skeleton skeleton, const Node& skin) {
+    Anatomy anatomy;
+    anatomy.skeleton = std::move(skeleton);
+    const std::vector<float> detail = AddBody(anatomy, skin);
+    anatomy.textureSize = skin["texture"].As<int>();
+    LayOut(anatomy.surface, detail, anatomy.textureSize);
+    return anatomy;
+}
+
 float Hold(const Influences& skin, const std::vector<bool>& bones) {
     float share = 0;
     for (int i = 0; i < Influences::kCount; ++i) share += bones[skin.bones[i]] ? skin.weights[i] : 0;

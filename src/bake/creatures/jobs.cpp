@@ -3,6 +3,7 @@
 #include "bake/creatures/assembly.h"
 #include "bake/creatures/choreographer.h"
 #include "bake/creatures/coat_painter.h"
+#include "bake/creatures/tailor.h"
 
 namespace bake::inline creatures {
 namespace {
@@ -31,6 +32,15 @@ void PaintTextures(Workshop& workshop, const std::string& folder, const std::str
     }
 }
 
+void BakeCostume(Workshop& workshop, const std::string& creature, const std::string& file) {
+    const std::string name = fmt::format("costumes/{}/{}", creature, std::filesystem::path(file).stem().string());
+    const std::string texture = "textures/" + name;
+    Costume costume = TailorCostume(workshop.Yaml(fmt::format("{}/{}/body.yaml", kRecipes, creature)),
+                                    workshop.Yaml(file), creature, texture);
+    workshop.WriteModel("models/" + name, std::move(costume.model));
+    workshop.WriteTexture(texture, costume.texture);
+}
+
 }
 
 ModelData BakeCreature(Sources& sources, const std::string& folder, std::string_view clips) {
@@ -46,7 +56,12 @@ ModelData BakeCreature(Sources& sources, const std::string& folder, std::string_
 
 std::vector<Job> PlanCreatures(Sources& sources) {
     std::vector<Job> jobs;
-    for (const std::string& file : sources.List(kRecipes, ".yaml")) {
+    const std::vector<std::string> files = sources.List(kRecipes, ".yaml");
+    std::vector<std::string> creatures;
+    for (const std::filesystem::path file : files) {
+        if (file.filename() == "body.yaml") creatures.push_back(file.parent_path().filename().string());
+    }
+    for (const std::string& file : files) {
         const std::filesystem::path path(file), folder = path.parent_path();
         if (path.stem() == "body") {
             const std::string name = "creatures/" + folder.filename().string();
@@ -60,6 +75,12 @@ std::vector<Job> PlanCreatures(Sources& sources) {
             jobs.push_back({name, {"creatures"}, [=](Workshop& workshop) {
                                 workshop.WriteModel("models/" + name, BakeCreature(workshop, creature, clips));
                             }});
+        } else if (folder.filename() == "costumes") {
+            for (const std::string& creature : creatures) {
+                jobs.push_back({fmt::format("costumes/{}/{}", creature, path.stem().string()),
+                                {"creatures"},
+                                [=](Workshop& workshop) { BakeCostume(workshop, creature, file); }});
+            }
         } else if (folder.filename() == "paint") {
             const std::filesystem::path creature = folder.parent_path();
             jobs.push_back({fmt::format("creatures/{}/{}", creature.filename().string(), path.stem().string()),

@@ -100,7 +100,9 @@ TEST_F(Wardrobe, BuysAndWearsAnItemOfEveryFamilyAndTakesThemIntoALevel) {
     Object& cat = GameController::Instance()->player->Owner();
     for (const auto& [family, index] : bought) {
         if (family == Family::Skin || family == Family::Clothes || family == Family::Costume) continue;
-        EXPECT_TRUE(Shows(cat, family, index)) << Word(family) << " " << index;
+        // The costume, bought last, took the hat off.
+        const bool hatless = family == Family::Hat && bought.contains(Family::Costume);
+        EXPECT_TRUE(Shows(cat, family, hatless ? 0 : index)) << Word(family) << " " << index;
     }
     EXPECT_EQ(Use<Store>().GetInt(keys::kSkin), bought.at(Family::Skin));
 }

@@ -9,6 +9,7 @@
 #include "game/cat/avatar/equipment.h"
 #include "game/cat/avatar/footfalls.h"
 #include "game/cat/avatar/menu_positioning.h"
+#include "game/cat/avatar/outfit.h"
 #include "game/cat/avatar/player_references_helper.h"
 #include "game/cat/avatar/player_setup.h"
 #include "game/cat/avatar/rotate_with_mouse.h"
@@ -25,6 +26,7 @@ void RegisterAvatar(World&) {
     types.Add<Equipment>("Equipment");
     types.Add<Footfalls>("Footfalls");
     types.Add<MenuPositioning>("MenuPositioning");
+    types.Add<Outfit>("Outfit");
     types.Add<PlayerReferencesHelper>("PlayerReferencesHelper");
     types.Add<PlayerSetupMP>("PlayerSetupMP");
     types.Add<PlayerSetupSP>("PlayerSetupSP");
