@@ -3,10 +3,12 @@
 #include <deque>
 #include <random>
 
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui.h"
 #include "engine/ui/widget.h"
 #include "game/cat/avatar/equipment.h"
+#include "game/cat/avatar/skin_controller.h"
 #include "game/cat/kockaskript.h"
 #include "game/commerce/shop.h"
 #include "game/foundation/game_controller.h"
@@ -38,7 +40,7 @@ constexpr float kFlight = 5.3f;
 
 class Wardrobe : public TestGame {
 protected:
-    explicit Wardrobe(int coins = 1'000'000) {
+    explicit Wardrobe(int coins = 1'000'000, const std::string& variant = "cat") : TestGame({.variant = variant}) {
         driver->Step();
         Use<Store>().SetInt(keys::kCoins, coins);
         driver->Load(kMenuScene);
@@ -62,49 +64,70 @@ protected:
                                                                     : equipment.pendants;
         return items.at(index)->IsActive();
     }
+
+    /// Buys and wears something of every family that the pet has, and a house, and then plays the first level.
+    void BuyEverythingAndPlay() {
+        std::map<Family, int> bought;
+        for (const Visit& visit : kVisits) {
+            SCOPED_TRACE(visit.enter);
+            Tap(">choose");
+            if (!IsShown(visit.enter)) {
+                // The cat has nothing of this family to try on yet.
+                Tap(">backShop");
+                continue;
+            }
+            Tap(visit.enter, 1);
+            for (int press = 0; press < 80 && !IsShown(visit.buy); ++press) Tap(visit.right, 0.1f);
+            ASSERT_TRUE(IsShown(visit.buy));
+            const int coins = Coins();
+            Tap(visit.buy);
+            EXPECT_LT(Coins(), coins);
+            ASSERT_TRUE(IsShown(visit.use)) << "what was bought can be worn at once";
+            Tap(visit.use);
+            EXPECT_TRUE(IsShown(">play")) << "wearing it goes back to the main screen";
+            bought[visit.family] = Selected(visit.family).index;
+            EXPECT_TRUE(Owns(Selected(visit.family)));
+        }
+        EXPECT_GE(bought.size(), 6u) << "coats, hats, glasses, flags, collars and pendants exist";
+
+        Tap(">Kocicidum", kFlight);
+        Tap(">buyHouse");
+        EXPECT_TRUE(Owns({Family::House, 0}));
+        Tap(">Kocicidumzpatky", kFlight);
+
+        Tap(">play");
+        Tap(kFirstLevel);
+        ASSERT_TRUE(driver->PlayUntil([] { return ActiveSceneName() == kFirstLevel; }, 15));
+        driver->Play(1);
+        // What the save says is worn, which a costume may have stripped of a hat and clothes.
+        Object& cat = GameController::Instance()->player->Owner();
+        const bool inCostume = Selected(Family::Costume).index != -1;
+        for (const auto& [family, index] : bought) {
+            const bool strippedOff = inCostume && (family == Family::Hat || family == Family::Clothes);
+            EXPECT_EQ(Selected(family).index, strippedOff ? 0 : index) << Word(family);
+            if (family == Family::Skin || family == Family::Clothes || family == Family::Costume) continue;
+            EXPECT_TRUE(Shows(cat, family, Selected(family).index)) << Word(family) << " " << index;
+        }
+        const SkinController& skin = *cat.Get<SkinController>();
+        const Material& body = skin.GetSkinnedMeshRenderer().material;
+        EXPECT_EQ(body.texture, skin.noveTextury.at(bought.at(Family::Skin)));
+        if (const int clothes = Selected(Family::Clothes).index; clothes != 0) {
+            EXPECT_EQ(body.blendTex1, skin.TexturyOblecky.at(clothes));
+        }
+    }
+};
+
+class DogWardrobe : public Wardrobe {
+protected:
+    DogWardrobe() : Wardrobe(1'000'000, "dog") {}
 };
 
 TEST_F(Wardrobe, BuysAndWearsAnItemOfEveryFamilyAndTakesThemIntoALevel) {
-    std::map<Family, int> bought;
-    for (const Visit& visit : kVisits) {
-        SCOPED_TRACE(visit.enter);
-        Tap(">choose");
-        if (!IsShown(visit.enter)) {
-            // The cat has nothing of this family to try on yet.
-            Tap(">backShop");
-            continue;
-        }
-        Tap(visit.enter, 1);
-        for (int press = 0; press < 80 && !IsShown(visit.buy); ++press) Tap(visit.right, 0.1f);
-        ASSERT_TRUE(IsShown(visit.buy));
-        const int coins = Coins();
-        Tap(visit.buy);
-        EXPECT_LT(Coins(), coins);
-        ASSERT_TRUE(IsShown(visit.use)) << "what was bought can be worn at once";
-        Tap(visit.use);
-        EXPECT_TRUE(IsShown(">play")) << "wearing it goes back to the main screen";
-        bought[visit.family] = Selected(visit.family).index;
-        EXPECT_TRUE(Owns(Selected(visit.family)));
-    }
-    EXPECT_GE(bought.size(), 6u) << "coats, hats, glasses, flags, collars and pendants exist";
+    BuyEverythingAndPlay();
+}
 
-    Tap(">Kocicidum", kFlight);
-    Tap(">buyHouse");
-    EXPECT_TRUE(Owns({Family::House, 0}));
-    Tap(">Kocicidumzpatky", kFlight);
-
-    Tap(">play");
-    Tap(kFirstLevel);
-    ASSERT_TRUE(driver->PlayUntil([] { return ActiveSceneName() == kFirstLevel; }, 15));
-    driver->Play(1);
-    Object& cat = GameController::Instance()->player->Owner();
-    for (const auto& [family, index] : bought) {
-        if (family == Family::Skin || family == Family::Clothes || family == Family::Costume) continue;
-        // The costume, bought last, took the hat off.
-        const bool hatless = family == Family::Hat && bought.contains(Family::Costume);
-        EXPECT_TRUE(Shows(cat, family, hatless ? 0 : index)) << Word(family) << " " << index;
-    }
-    EXPECT_EQ(Use<Store>().GetInt(keys::kSkin), bought.at(Family::Skin));
+TEST_F(DogWardrobe, BuysAndWearsAnItemOfEveryFamilyAndTakesThemIntoALevel) {
+    BuyEverythingAndPlay();
 }
 
 TEST_F(Wardrobe, WhatIsOnlyTriedOnComesOffAndWhatIsBoughtStays) {
