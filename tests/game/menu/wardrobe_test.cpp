@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/ui.h"
 #include "engine/ui/widget.h"
+#include "game/cat/avatar/costumes.h"
 #include "game/cat/avatar/equipment.h"
 #include "game/cat/avatar/skin_controller.h"
 #include "game/cat/kockaskript.h"
@@ -111,6 +112,10 @@ protected:
         const SkinController& skin = *cat.Get<SkinController>();
         const Material& body = skin.GetSkinnedMeshRenderer().material;
         EXPECT_EQ(body.texture, skin.noveTextury.at(bought.at(Family::Skin)));
+        if (const int costume = Selected(Family::Costume).index; costume != -1) {
+            const Object* outfit = cat.Get<Costumes>()->costumes.at(costume).For(Use<Store>().GetInt(keys::kCatType));
+            EXPECT_TRUE(outfit && outfit->IsActive());
+        }
         if (const int clothes = Selected(Family::Clothes).index; clothes != 0) {
             EXPECT_EQ(body.blendTex1, skin.TexturyOblecky.at(clothes));
         }
