@@ -1,3 +1,4 @@
+#include "engine/animation/animator.h"
 #include "engine/animation/clip_player.h"
 #include "engine/audio/audio.h"
 #include "game/world/characters/animation_on_off.h"
@@ -112,5 +113,17 @@ TEST_F(CharactersTest, ADinerNoticesOnceASecondAfterItsFoodIsTakenOrPushedAside)
     }
 }
 
+TEST_F(CharactersTest, NeighboursWithTheSameLoopAreNotInStep) {
+    Write("animators/people/work.yaml", "states: {Work: {clip: clips/people/Work_computer}}");
+    std::vector<float> phases;
+    for (int person = 0; person < 3; ++person) {
+        Object& one =
+            Spawn("{Animator: {controller: animators/people/work}, AnimatorRandomStart: {}, children: [{name: Body}]}");
+        driver->Step();
+        phases.push_back(one.Get<Animator>()->CurrentState().normalizedTime);
+    }
+    const auto [earliest, latest] = std::ranges::minmax(phases);
+    EXPECT_GT(latest - earliest, 0.05f);
+}
 }
 }
