@@ -146,6 +146,7 @@ private:
                 if (!Fits({entry.substr(equals + 1)}, item.Name())) continue;
                 Object* worn = Instantiate(Asset<Template>(item.Name()), {.parent = bone});
                 if (!worn) continue;
+                Dress(*worn);
                 ShootAround(object, fmt::format("{} on {}", LastName(item.Name()), name), *worn);
                 worn->Destroy();
                 studio.Sweep();
