@@ -1,5 +1,6 @@
 #include "engine/render/mesh.h"
 #include "engine/render/skinned_mesh_renderer.h"
+#include "game/cat/avatar/costumes.h"
 #include "game/cat/avatar/equipment.h"
 #include "game/cat/avatar/player_setup.h"
 #include "game/cat/avatar/skin_controller.h"
@@ -137,6 +138,40 @@ TEST_F(WardrobeTest, EveryItemRestsOnTheBodyOfEveryWeight) {
                     }
                     EXPECT_LT(fit.buried, kSunk) << where << " is sunk";
                 }
+            }
+            copy.SetActive(false);
+        }
+    }
+}
+
+TEST_F(WardrobeTest, EveryCostumeCoversItsBodyAtEveryWeightAndIsLoadedOnlyWhileWorn) {
+    // Inside the opening of the hood, and at the cuffs, the cloth goes under the fur.
+    constexpr float kOpenings = 0.15f;
+    for (const char* variant : {"cat", "dog"}) {
+        Restart({.variant = variant});
+        for (const int weight : {1, 2, 3, 4}) {
+            Object& copy = PlayerSetupSP::Instance->GetPlayerInstance(weight);
+            copy.SetActive(true);
+            Object& model = *copy.Find("Model");
+            Costumes& costumes = *model.Get<Costumes>();
+            ASSERT_EQ(costumes.costumes.size(), 8);
+            for (int id = 0; id < std::ssize(costumes.costumes); ++id) {
+                costumes.Set(id);
+                Object& worn = *costumes.costumes[id].For(weight);
+                ASSERT_TRUE(worn.IsActive());
+                auto& suit = *worn.Get<SkinnedMeshRenderer>();
+                ASSERT_TRUE(suit.GetMesh());
+                EXPECT_EQ(suit.bones, model.Get<SkinController>()->GetSkinnedMeshRenderer().bones);
+
+                std::vector<PosedVertex> body;
+                for (SkinnedMeshRenderer* mesh : model.Get<SkinController>()->BodyMeshes()) {
+                    if (mesh->Owner().IsActive()) body = WorldVertices(*mesh);
+                }
+                const Fit fit = Measure(WorldVertices(suit), Grid(body), Grid(body));
+                EXPECT_LT(fit.buried, kOpenings)
+                    << worn.Name() << " on the " << variant << " of weight " << weight << " shows the body through it";
+                costumes.Set(Costumes::kNone);
+                EXPECT_FALSE(suit.GetMesh()) << "what is not worn is let go";
             }
             copy.SetActive(false);
         }
