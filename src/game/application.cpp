@@ -24,6 +24,7 @@
 #include "game/quests/register.h"
 #include "game/world/breakables/register.h"
 #include "game/world/characters/register.h"
+#include "game/world/creatures/register.h"
 #include "game/world/display/register.h"
 #include "game/world/interactives/register.h"
 #include "services/http/curl_http.h"
@@ -62,6 +63,7 @@ void AddGame(World& world) {
     RegisterStandaloneMovers(world);
     RegisterDance(world);
     RegisterBreakables(world);
+    RegisterCreatures(world);
     RegisterInteractives(world);
     RegisterCharacterReactions(world);
     RegisterQuests(world);

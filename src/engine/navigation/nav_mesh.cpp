@@ -4,6 +4,7 @@
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
 
+#include "engine/core/math.h"
 #include "engine/core/random.h"
 
 namespace engine::inline navigation {
@@ -62,13 +63,19 @@ std::optional<Vec3> NavMesh::RandomPointAround(Vec3 center, float radius, Random
     if (dtStatusFailed(query->findNearestPoly(&center.x, &reach.x, filter.get(), &start, &from.x)) || !start) {
         return std::nullopt;
     }
-    const Lend lend(random);
-    dtPolyRef polygon = 0;
+    // Any point of the circle, as evenly as its area, and then as far towards it as a walk over the mesh goes.
+    const float angle = random.Float(0, 2 * kPi);
+    const float distance = radius * std::sqrt(random.Float());
+    const Vec3 towards = from + Vec3(std::cos(angle), 0, std::sin(angle)) * distance;
+    std::array<dtPolyRef, kLongestPath> polygons{};
+    int count = 0;
     Vec3 point;
-    if (dtStatusFailed(
-            query->findRandomPointAroundCircle(start, &from.x, radius, filter.get(), Draw, &polygon, &point.x))) {
+    if (dtStatusFailed(query->moveAlongSurface(start, &from.x, &towards.x, filter.get(), &point.x, polygons.data(),
+                                               &count, kLongestPath)) ||
+        count == 0) {
         return std::nullopt;
     }
+    query->getPolyHeight(polygons[count - 1], &point.x, &point.y);
     return point;
 }
 

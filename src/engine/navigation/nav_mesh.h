@@ -58,7 +58,7 @@ public:
     std::optional<Vec3> Nearest(Vec3 point, Vec3 reach = Vec3(0.5f, 1, 0.5f)) const;
     /// Any point of the mesh, each square metre as likely as any other.
     std::optional<Vec3> RandomPoint(Random& random) const;
-    /// A point that can be walked to from `center`, roughly within `radius` of it.
+    /// A point that can be walked to from `center` in a straight line, within `radius` of it.
     std::optional<Vec3> RandomPointAround(Vec3 center, float radius, Random& random) const;
     /// The corners of the shortest way from one point to another, both ends included; empty when there is none.
     /// With `partial`, a way towards an unreachable end goes as near to it as it can.

@@ -38,6 +38,7 @@ void NavMeshAgent::Describe(Type<NavMeshAgent>& type) {
 bool NavMeshAgent::SetDestination(Vec3 point) {
     destination = point;
     wanted = true;
+    arrived = false;
     if (!crowd) Join();
     return crowd && crowd->Aim(slot, point);
 }
@@ -54,17 +55,17 @@ void NavMeshAgent::Warp(Vec3 point) {
 }
 
 bool NavMeshAgent::HasPath() const {
-    return crowd && wanted && crowd->Agent(slot).targetState != DT_CROWDAGENT_TARGET_FAILED;
+    return crowd && wanted && (arrived || crowd->Agent(slot).targetState != DT_CROWDAGENT_TARGET_FAILED);
 }
 
 bool NavMeshAgent::IsPathPending() const {
-    if (!crowd || !wanted) return false;
+    if (!crowd || !wanted || arrived) return false;
     const unsigned char state = crowd->Agent(slot).targetState;
     return state != DT_CROWDAGENT_TARGET_VALID && state != DT_CROWDAGENT_TARGET_FAILED;
 }
 
 float NavMeshAgent::RemainingDistance() const {
-    if (!HasPath()) return 0;
+    if (!HasPath() || arrived || IsPathPending()) return 0;
     const dtCrowdAgent& agent = crowd->Agent(slot);
     Vec3 from = At(agent.npos);
     float distance = 0;
@@ -73,8 +74,9 @@ float NavMeshAgent::RemainingDistance() const {
         distance += glm::distance(from, to);
         from = to;
     }
+    // To the end of the way that was found, which is as near as the mesh goes when the destination cannot be reached.
     const bool reachesEnd = agent.ncorners > 0 && agent.cornerFlags[agent.ncorners - 1] & DT_STRAIGHTPATH_END;
-    return reachesEnd ? distance : distance + glm::distance(from, At(agent.targetPos));
+    return reachesEnd ? distance : distance + glm::distance(from, At(agent.corridor.getTarget()));
 }
 
 Vec3 NavMeshAgent::Velocity() const {
@@ -94,7 +96,7 @@ void NavMeshAgent::Join() {
     crowd = walkers;
     placed = At(crowd->Agent(slot).npos);
     Owner().SetPosition(placed);
-    if (wanted) crowd->Aim(slot, destination);
+    if (wanted && !arrived) crowd->Aim(slot, destination);
 }
 
 void NavMeshAgent::Leave() {
@@ -116,7 +118,10 @@ void NavMeshAgent::Follow(float seconds) {
     const dtCrowdAgent& agent = crowd->Agent(slot);
     placed = At(agent.npos);
     Owner().SetPosition(placed);
-    if (wanted && RemainingDistance() <= stoppingDistance) crowd->Halt(slot);
+    if (wanted && !arrived && !IsPathPending() && RemainingDistance() <= stoppingDistance) {
+        arrived = true;
+        crowd->Halt(slot);
+    }
 
     const Vec3 heading(agent.vel[0], 0, agent.vel[2]);
     if (angularSpeed <= 0 || glm::length(heading) < kStill) return;

@@ -23,7 +23,8 @@ public:
     void Warp(Vec3 point);
 
     bool IsOnMesh() const { return slot >= 0; }
-    /// Whether it has somewhere to go, and how far along the way it still is.
+    /// Whether it has a destination, until `ResetPath`, and how far along the way it still is; 0 while the way is being
+    /// found.
     bool HasPath() const;
     /// Whether its way has not been found yet.
     bool IsPathPending() const;
@@ -64,6 +65,8 @@ private:
     Crowd* crowd = nullptr;
     Vec3 destination{0};
     bool wanted = false;
+    /// It has come as near to its destination as it will.
+    bool arrived = false;
     /// Where it last put its object, to tell when something else has moved it.
     Vec3 placed{0};
 };

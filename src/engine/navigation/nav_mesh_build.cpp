@@ -18,7 +18,7 @@ constexpr int kMostCells = 4096 * 4096;
 constexpr int kCornersPerPolygon = 6;
 /// How far an outline may stray from the cells, in cells, and its longest edge, in metres.
 constexpr float kOutlineError = 1.3f;
-constexpr float kLongestEdge = 2.0f;
+constexpr float kLongestEdge = 0.8f;
 /// The polygons' heights follow the ground to this many cells.
 constexpr float kDetailSpacing = 6;
 constexpr float kDetailError = 1;

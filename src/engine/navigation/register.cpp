@@ -1,8 +1,10 @@
 #include "engine/navigation/register.h"
 
+#include "engine/navigation/mind.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/navigation/nav_mesh_surface.h"
 #include "engine/navigation/navigation.h"
+#include "engine/navigation/wander.h"
 #include "engine/scene/types.h"
 #include "engine/scene/world.h"
 
@@ -10,7 +12,11 @@ namespace engine::inline navigation {
 
 void RegisterNavigation(World& world) {
     world.Add<Navigation>();
-    Use<Types>().Add<NavMeshSurface>("NavMeshSurface").Add<NavMeshAgent>("NavMeshAgent");
+    Use<Types>()
+        .Add<NavMeshSurface>("NavMeshSurface")
+        .Add<NavMeshAgent>("NavMeshAgent")
+        .Add<Mind>("Mind")
+        .Add<Wander>("Wander");
 }
 
 }

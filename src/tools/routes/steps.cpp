@@ -115,6 +115,24 @@ std::vector<Ref<Object>> Step::Candidates() {
     return candidates;
 }
 
+std::optional<Way> Step::PlanTowards(Pilot& pilot, const std::vector<Ref<Object>>& candidates,
+                                     std::span<const Goal> goals) {
+    // A creature may stop where the cat cannot reach it, but not for long.
+    constexpr float kLookAgain = 1;
+    constexpr int kLooks = 10;
+    try {
+        auto way = pilot.Plan(goals);
+        unreachable = 0;
+        return way;
+    } catch (const DriverError&) {
+        if (++unreachable > kLooks) throw;
+        // Those get their turn later, and the others theirs first.
+        std::ranges::copy(candidates, std::back_inserter(visited));
+        pilot.Rest(kLookAgain);
+        return std::nullopt;
+    }
+}
+
 std::optional<Vec3> Step::Reach(Pilot& pilot, float reach) {
     // The cat stops a little short of its last spot.
     constexpr float kShortfall = 0.15f;
@@ -122,10 +140,11 @@ std::optional<Vec3> Step::Reach(Pilot& pilot, float reach) {
         const std::vector<Ref<Object>> candidates = Candidates();
         std::vector<Goal> goals;
         for (Object* candidate : candidates) goals.push_back({BoxOf(*candidate), reach});
-        const Way way = pilot.Plan(goals);
-        const Ref<Object> chosen = candidates[way.goal];
-        if (!pilot.Follow(way) || !chosen) continue;
-        pilot.Approach(way.links.back().to->paws, kSettleTime);
+        const auto way = PlanTowards(pilot, candidates, goals);
+        if (!way) continue;
+        const Ref<Object> chosen = candidates[way->goal];
+        if (!pilot.Follow(*way) || !chosen) continue;
+        pilot.Approach(way->links.back().to->paws, kSettleTime);
         if (!chosen) continue;
         const Goal now{BoxOf(*chosen), reach};
         if (now.DistanceFrom(pilot.Paws()) <= reach + kShortfall) {

@@ -37,11 +37,17 @@ private:
     std::vector<Ref<Object>> Candidates();
     /// Goes to the nearest of those, and tells where its middle is; nothing if the step ended on the way.
     std::optional<Vec3> Reach(Pilot& pilot, float reach);
+    /// A way to one of the goals. With none, it gives the other matches their turn, or waits a moment for these to
+    /// move, and gives none; it throws when it has found no way for some seconds.
+    std::optional<Way> PlanTowards(Pilot& pilot, const std::vector<Ref<Object>>& candidates,
+                                   std::span<const Goal> goals);
 
     const Verb* verb = nullptr;
     /// The verb and its arguments.
     Node words = Node::List();
     std::function<bool()> until;
+    /// Plans in a row that found no way.
+    int unreachable = 0;
     /// An entry for each turn that an object has had.
     std::vector<Ref<Object>> visited;
 };

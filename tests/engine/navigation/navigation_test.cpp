@@ -75,7 +75,7 @@ TEST_F(NavigationTest, RandomPointsAroundSomewhereCanBeWalkedToFromIt) {
         const auto point = Mesh().RandomPointAround({1, 0, -1}, 0.6f, random);
         ASSERT_TRUE(point.has_value());
         EXPECT_NEAR(point->y, 0, 0.02f);
-        EXPECT_LT(glm::distance(*point, Vec3(1, 0, -1)), 1.5f);
+        EXPECT_LE(glm::distance(*point, Vec3(1, 0, -1)), 0.61f);
         EXPECT_FALSE(Mesh().FindPath({1, 0, -1}, *point).empty());
         const auto anywhere = Mesh().RandomPoint(random);
         ASSERT_TRUE(anywhere.has_value());
@@ -101,6 +101,36 @@ TEST_F(NavigationTest, AnAgentWalksRoundTheWallAndStopsAtItsDestination) {
 
     agent.ResetPath();
     EXPECT_FALSE(agent.HasPath());
+}
+
+TEST_F(NavigationTest, AnAgentSentWhereNoWayLeadsStopsAsNearAsItGetsAndCountsAsThere) {
+    NavMeshAgent& agent = Agent({0, 0, -1});
+    Step();
+    // The top of the wall is on the mesh, but cut off from the floor.
+    agent.SetDestination({0.5f, 0.5f, 0});
+    Play(4);
+    const Vec3 stop = agent.Owner().Position();
+    EXPECT_NEAR(stop.y, 0, 0.02f);
+    EXPECT_LT(glm::distance(Vec3(stop.x, 0, stop.z), Vec3(0.5f, 0, 0)), 0.45f);
+    EXPECT_LT(glm::length(agent.Velocity()), 0.05f);
+    EXPECT_TRUE(agent.HasPath());
+    EXPECT_LE(agent.RemainingDistance(), agent.stoppingDistance);
+}
+
+TEST_F(NavigationTest, AWandererKeepsNearHomeAndStopsBetweenLegs) {
+    Object& mouse = Spawn("{NavMeshAgent: {speed: 1}, Wander: {radius: 0.8, stride: 0.5, pause: [0.5, 1]}}",
+                          {.position = Vec3(1, 0, 1)});
+    float furthest = 0;
+    int stillFrames = 0, movingFrames = 0;
+    for (int frame = 0; frame < 20 * 60; ++frame) {
+        Step();
+        furthest = std::max(furthest, glm::distance(mouse.Position(), Vec3(1, 0, 1)));
+        ++(glm::length(mouse.Get<NavMeshAgent>()->Velocity()) < 0.01f ? stillFrames : movingFrames);
+    }
+    EXPECT_LT(furthest, 0.85f);
+    EXPECT_GT(furthest, 0.3f);
+    EXPECT_GT(stillFrames, 5 * 60);
+    EXPECT_GT(movingFrames, 3 * 60);
 }
 
 TEST_F(NavigationTest, AgentsSteerRoundEachOtherAndOneThatIsPutElsewhereGoesOnFromThere) {

@@ -214,7 +214,7 @@ TEST_F(QuestsTest, AnOfferIsAcceptedOnceAndCountsFiveSecondsLater) {
 TEST_F(QuestsTest, TheFirstHouseHasObjectsToSpareAndNothingCountsByItself) {
     EnterLevel("dum1");
     driver->Play(4);
-    ASSERT_EQ(Quests().size(), 7u);
+    ASSERT_EQ(Quests().size(), 8u);
     for (const Quest& quest : Quests()) {
         const auto seeds =
             std::ranges::count(FindComponents<QuestSeedBase>(), quest.name, &QuestSeedBase::GetQuestName);
