@@ -57,9 +57,11 @@ ModelData BakeCreature(Sources& sources, const std::string& folder, std::string_
 std::vector<Job> PlanCreatures(Sources& sources) {
     std::vector<Job> jobs;
     const std::vector<std::string> files = sources.List(kRecipes, ".yaml");
-    std::vector<std::string> creatures;
+    // Costumes are cut for the creatures that have a wardrobe, which is to say clothes.
+    std::vector<std::string> wearers;
     for (const std::filesystem::path file : files) {
-        if (file.filename() == "body.yaml") creatures.push_back(file.parent_path().filename().string());
+        if (file.filename() == "clothes.yaml" && file.parent_path().filename() == "paint")
+            wearers.push_back(file.parent_path().parent_path().filename().string());
     }
     for (const std::string& file : files) {
         const std::filesystem::path path(file), folder = path.parent_path();
@@ -76,7 +78,7 @@ std::vector<Job> PlanCreatures(Sources& sources) {
                                 workshop.WriteModel("models/" + name, BakeCreature(workshop, creature, clips));
                             }});
         } else if (folder.filename() == "costumes") {
-            for (const std::string& creature : creatures) {
+            for (const std::string& creature : wearers) {
                 jobs.push_back({fmt::format("costumes/{}/{}", creature, path.stem().string()),
                                 {"creatures"},
                                 [=](Workshop& workshop) { BakeCostume(workshop, creature, file); }});
