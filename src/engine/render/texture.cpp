@@ -11,6 +11,12 @@ namespace {
 /// Large pictures are handed on a band at a time, so that no second copy of the whole is made.
 constexpr int kRowsInBand = 32;
 
+std::future<Bitmap> Ready(Bitmap bitmap) {
+    std::promise<Bitmap> made;
+    made.set_value(std::move(bitmap));
+    return made.get_future();
+}
+
 Bitmap CopyRows(const Bitmap& from, int first, int count) {
     Bitmap rows(from.width, count);
     std::copy_n(&from.At(0, first), rows.pixels.size(), rows.pixels.begin());
@@ -30,7 +36,7 @@ Texture::Texture(Bitmap pixels, Options options) : size(pixels.width, pixels.hei
         bitmap = std::move(pixels);
     } else {
         this->options.mipmaps = false;
-        pending.push_back({Int2(0), std::move(pixels)});
+        pending.push_back({Int2(0), Ready(std::move(pixels))});
     }
 }
 
@@ -40,7 +46,7 @@ Texture::Texture(Int2 size, bool keepsPixels)
 void Texture::Update(int x, int y, Bitmap patch) {
     if (patch.pixels.empty()) return;
     if (!options.keepsPixels) {
-        pending.push_back({{x, y}, std::move(patch)});
+        pending.push_back({{x, y}, Ready(std::move(patch))});
         return;
     }
     bitmap.height = std::max(bitmap.height, y + patch.height);
@@ -50,17 +56,27 @@ void Texture::Update(int x, int y, Bitmap patch) {
     changedTo = std::max(changedTo, y + patch.height);
 }
 
+void Texture::Update(int x, int y, std::future<Bitmap> patch) {
+    options.keepsPixels ? Update(x, y, patch.get()) : pending.push_back({{x, y}, std::move(patch)});
+}
+
 Bitmap Texture::Rows(int first, int count) const {
     if (file.empty()) return CopyRows(bitmap, first, count);
     try {
-        Bitmap loaded = Bitmap::Load(file);
-        if (Int2(loaded.width, loaded.height) == size) {
-            return count == size.y ? std::move(loaded) : CopyRows(loaded, first, count);
-        }
+        Bitmap loaded = Read();
+        return count == size.y ? std::move(loaded) : CopyRows(loaded, first, count);
     } catch (const ContentError& error) {
         LogError("{}", error.what());
     }
     return Bitmap(size.x, count, Color{});
+}
+
+Bitmap Texture::Read() const {
+    if (file.empty()) return bitmap;
+    Bitmap loaded = Bitmap::Load(file);
+    if (Int2(loaded.width, loaded.height) != size)
+        throw ContentError(Location::InFile(file.string()), "this picture has changed its size");
+    return loaded;
 }
 
 std::pair<int, int> Texture::TakeChangedRows() const {
@@ -72,7 +88,7 @@ void Texture::TakeChanges(bool all, const std::function<void(Int2 corner, const 
     if (!options.keepsPixels) {
         lost |= all && handedOver;
         handedOver = true;
-        for (const Patch& patch : std::exchange(pending, {})) take(patch.corner, patch.pixels);
+        for (Patch& patch : std::exchange(pending, {})) take(patch.corner, patch.pixels.get());
         return;
     }
     auto [first, count] = TakeChangedRows();

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <utility>
 #include <vector>
 
@@ -31,10 +32,16 @@ public:
     Int2 Size() const { return size; }
     /// Replaces the pixels from a top left corner on, in a texture that was made from a bitmap. The patch must fit.
     void Update(int x, int y, Bitmap patch);
+    /// The same with a patch that is still being made. Pixels that are not kept wait for it until they are handed
+    /// over; those that are, at once.
+    void Update(int x, int y, std::future<Bitmap> patch);
 
     /// Some whole rows of the picture, which must keep its pixels. A file that turns out to be damaged is logged,
     /// and reads as white.
     Bitmap Rows(int first, int count) const;
+    /// The whole picture, which must keep its pixels; it may be read on any thread. Throws a `ContentError` if its
+    /// file turns out to be damaged.
+    Bitmap Read() const;
     /// The first row that `Update` has changed since the last call, and how many from there.
     std::pair<int, int> TakeChangedRows() const;
     /// Hands each part that has changed since the last call to `take`, with its top left corner; or, for a new copy
@@ -49,7 +56,7 @@ public:
 private:
     struct Patch {
         Int2 corner;
-        Bitmap pixels;
+        std::future<Bitmap> pixels;
     };
 
     /// How many rows there are to read, which in a blank texture is as far as `Update` has come.

@@ -1,5 +1,7 @@
 #include "engine/render/gl/device.h"
 
+#include "engine/render/material.h"
+
 namespace engine::inline render::gl {
 namespace {
 
@@ -12,6 +14,23 @@ GLint Integer(GLenum name) {
 void ClearColor(Color color) {
     glClearColor(color.r, color.g, color.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
+}
+
+/// The textures of a view's meshes and particles.
+std::vector<const Texture*> TexturesOf(const View& view) {
+    std::vector<const Texture*> textures;
+    for (const DrawList* list : {&view.ground, &view.things, &view.translucent}) {
+        for (const render::Draw& draw : list->draws) {
+            for (const auto* texture :
+                 {&draw.material->texture, &draw.material->blendTex1, &draw.material->blendTex2}) {
+                if (*texture) textures.push_back(texture->Get());
+            }
+        }
+    }
+    for (const SpriteBatch& batch : view.particles) {
+        if (batch.texture) textures.push_back(batch.texture);
+    }
+    return textures;
 }
 
 }
@@ -64,6 +83,8 @@ void Device::Clear(const View& view) {
 }
 
 void Device::Draw(const View& view) {
+    // A new scene brings many pictures, and reading them one after another would keep its first frame waiting.
+    resources.Prepare(TexturesOf(view));
     const bool anyMoving = !view.moving.casters.draws.empty();
     if (anyMoving) movingShadows.Draw(view.moving, View::kMovingShadowSide, resources);
     Clear(view);

@@ -1,5 +1,8 @@
 #include "engine/render/gl/resources.h"
 
+#include <future>
+
+#include "engine/core/content_error.h"
 #include "engine/render/surface.h"
 #include "engine/render/texture.h"
 
@@ -52,14 +55,16 @@ void Upload(const Bitmap& bitmap, int level = 0) {
 }
 
 /// The mipmaps are halved here rather than by the driver, which in software would first compile shaders to draw them.
-void UploadWithMipmaps(const Texture& texture, int halvings) {
-    Bitmap bitmap = Premultiplied(texture.Rows(0, texture.Size().y));
-    while (halvings-- > 0 && std::min(bitmap.width, bitmap.height) > kSmallestHalved) bitmap = Halved(bitmap);
-    for (int level = 0;; ++level) {
-        Upload(bitmap, level);
-        if (bitmap.width == 1 && bitmap.height == 1) break;
-        bitmap = Halved(bitmap);
-    }
+std::vector<Bitmap> MipmapsOf(Bitmap full, int halvings) {
+    std::vector<Bitmap> levels{Premultiplied(std::move(full))};
+    while (halvings-- > 0 && std::min(levels[0].width, levels[0].height) > kSmallestHalved)
+        levels[0] = Halved(levels[0]);
+    while (levels.back().width > 1 || levels.back().height > 1) levels.push_back(Halved(levels.back()));
+    return levels;
+}
+
+void Upload(const std::vector<Bitmap>& mipmaps) {
+    for (size_t level = 0; level < mipmaps.size(); ++level) Upload(mipmaps[level], static_cast<int>(level));
 }
 
 void UploadPatch(Int2 corner, const Bitmap& pixels) {
@@ -81,7 +86,25 @@ Resources::Resources() {
     }
 }
 
+void Resources::Prepare(std::span<const Texture* const> textures) {
+    std::vector<std::pair<const void*, std::future<std::vector<Bitmap>>>> reading;
+    for (const Texture* texture : textures) {
+        const void* key = texture->Id().Key();
+        if (!texture->HasMipmaps() || pictures.contains(key) || !prepared.try_emplace(key).second) continue;
+        reading.emplace_back(key, std::async(std::launch::async, [texture, halvings = quality.textureLimit] {
+                                 try {
+                                     return MipmapsOf(texture->Read(), halvings);
+                                 } catch (const ContentError&) {
+                                     // Binding it reads it again, and says what is wrong.
+                                     return std::vector<Bitmap>();
+                                 }
+                             }));
+    }
+    for (auto& [key, levels] : reading) prepared[key] = levels.get();
+}
+
 void Resources::BeginFrame(const Quality& wanted) {
+    prepared.clear();
     if (wanted.textureLimit != quality.textureLimit)
         std::erase_if(pictures, [](const auto& entry) { return entry.second.isHalvable; });
     quality = wanted;
@@ -123,7 +146,14 @@ void Resources::BindPicture(const Texture& texture, int halvings) {
     }
 
     if (texture.HasMipmaps()) {
-        if (texture.TakeChangedRows().second > 0 || isNew) UploadWithMipmaps(texture, halvings);
+        const bool changed = texture.TakeChangedRows().second > 0;
+        const auto ready = prepared.find(texture.Id().Key());
+        if (ready != prepared.end() && !ready->second.empty() && halvings == quality.textureLimit) {
+            Upload(ready->second);
+        } else if (changed || isNew) {
+            Upload(MipmapsOf(texture.Rows(0, texture.Size().y), halvings));
+        }
+        if (ready != prepared.end()) prepared.erase(ready);
         return;
     }
     if (isNew) glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, texture.Size().x, texture.Size().y);

@@ -20,6 +20,9 @@ public:
     void Bind(int unit, const Texture* texture);
     /// Binds a texture for a sprite or an overlay, at its best and not repeating. Null is white.
     void BindFlat(const Texture* texture);
+    /// Reads and halves, side by side, the pictures with mipmaps that the card does not have yet, for this frame to
+    /// upload as it binds them.
+    void Prepare(std::span<const Texture* const> textures);
     /// Frees the copies of textures that this frame has not used, and that could be made again.
     void ForgetIdlePictures();
 
@@ -51,6 +54,8 @@ private:
 
     Quality quality{};
     std::unordered_map<const void*, Picture> pictures;
+    /// The mipmaps of pictures that `Prepare` has read, from the largest, until they are bound.
+    std::unordered_map<const void*, std::vector<Bitmap>> prepared;
     std::unordered_map<const void*, Vertices> surfaces;
     TextureName white;
     Sampler repeating;

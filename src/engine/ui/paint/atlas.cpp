@@ -55,7 +55,10 @@ const Region& Atlas::Of(const Sprite& sprite, Int2 pixels) {
     pixels = glm::clamp(pixels, Int2(1), glm::min(sprite.pixels, kLargestSide - 2));
     const auto key = std::tie(sprite.file.native(), pixels.x, pixels.y);
     if (const auto known = sprites.find(key); known != sprites.end()) return known->second;
-    return sprites[key] = Add(sprite.Resampled(pixels), false);
+    // Sprites are read and resampled side by side, and only the upload of the page waits for them.
+    auto resampled =
+        std::async(std::launch::async, [sprite, pixels] { return WithRim(sprite.Resampled(pixels), false); });
+    return sprites[key] = Add(pixels, std::move(resampled), false);
 }
 
 const Region& Atlas::Of(Fonts& fonts, const Glyph& glyph, float size, float grow, float shift) {
@@ -72,10 +75,15 @@ const Region& Atlas::Of(Fonts& fonts, const Glyph& glyph, float size, float grow
 }
 
 Region Atlas::Add(const Bitmap& bitmap, bool clearRim) {
-    const Int2 size(bitmap.width, bitmap.height);
+    std::promise<Bitmap> rimmed;
+    rimmed.set_value(WithRim(bitmap, clearRim));
+    return Add({bitmap.width, bitmap.height}, rimmed.get_future(), clearRim);
+}
+
+Region Atlas::Add(Int2 size, std::future<Bitmap> rimmed, bool clearRim) {
     const Int2 corner = Reserve(size + 2);
     Texture& page = *pages.back();
-    page.Update(corner.x, corner.y, WithRim(bitmap, clearRim));
+    page.Update(corner.x, corner.y, std::move(rimmed));
     // Half of a clear rim is drawn too, which keeps the edges soft when the picture is turned or scaled. Beyond that,
     // filtering would reach the neighbour.
     const Rect shown = clearRim ? Rect{Vec2(-0.5f), size + 1} : Rect{Vec2(0), size};

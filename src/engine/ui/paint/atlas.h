@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -46,6 +47,8 @@ private:
     };
 
     Region Add(const Bitmap& bitmap, bool clearRim);
+    /// Makes room for a picture of this size that is still being drawn, with its rim.
+    Region Add(Int2 size, std::future<Bitmap> rimmed, bool clearRim);
     Int2 Reserve(Int2 size);
 
     int side;
