@@ -55,7 +55,7 @@ TEST_F(RewardScreens, TheCalendarMarksTheDayThatIsDueAndATapPaysIt) {
     Tap("ClaimButton");
     EXPECT_EQ(Coins(), coins + 50);
     EXPECT_THAT(VisibleTexts(), Contains("+50 coins"));
-    Tap("DailyWon/OK");
+    Tap("DailyWon/Panel/OK");
     EXPECT_FALSE(IsShown("ClaimButton"));
     EXPECT_THAT(VisibleTexts(), Contains(testing::StartsWith("Next reward in 23:59:")));
 
@@ -87,7 +87,7 @@ TEST_F(RewardScreens, TheHourlyGiftPaysOnlyWhenItsHourIsUp) {
     const int won = Coins() - coins;
     EXPECT_THAT(won, testing::AnyOf(30, 50, 80));
     EXPECT_THAT(VisibleTexts(), Contains(fmt::format("+{} coins", won)));
-    Tap("HourlyWon/OK");
+    Tap("HourlyWon/Panel/OK");
     EXPECT_THAT(VisibleTexts(), Contains(testing::StartsWith("00:59:")));
 }
 
