@@ -32,12 +32,13 @@ Influences Weigh(const Skeleton& skeleton, Vec3 point) {
     return skin;
 }
 
-/// Meshes the body, and returns each vertex's share of the texture.
-std::vector<float> AddBody(Anatomy& anatomy, const Node& skin) {
+/// Meshes a solid that the skeleton bends, the body itself unless it is given, and returns each vertex's share of the
+/// texture.
+std::vector<float> AddBody(Anatomy& anatomy, const Node& skin, const Field* solid = nullptr) {
     constexpr float kFineDetail = 1.6f;
     constexpr float kOcclusionReachInCells = 9;
     skin.AllowOnly({"cell", "triangles", "texture", "fine"});
-    const Field& field = anatomy.skeleton.field;
+    const Field& field = solid ? *solid : anatomy.skeleton.field;
     const float cell = skin["cell"].As<float>();
     if (cell <= 0) skin.Fail("the cell must be positive");
     anatomy.surface = MeshField(field, cell, skin["triangles"].As<int>());
@@ -83,10 +84,10 @@ Anatomy BuildAnatomy(const Node& recipe) {
     return anatomy;
 }
 
-Anatomy BuildSkin(Skeleton skeleton, const Node& skin) {
+Anatomy BuildSkin(Skeleton skeleton, const Field& solid, const Node& skin) {
     Anatomy anatomy;
     anatomy.skeleton = std::move(skeleton);
-    const std::vector<float> detail = AddBody(anatomy, skin);
+    const std::vector<float> detail = AddBody(anatomy, skin, &solid);
     anatomy.textureSize = skin["texture"].As<int>();
     LayOut(anatomy.surface, detail, anatomy.textureSize);
     return anatomy;

@@ -17,8 +17,9 @@ struct Anatomy {
 
 /// Builds what a creature's body.yaml describes.
 Anatomy BuildAnatomy(const Node& recipe);
-/// The solid of a skeleton alone, meshed, skinned and laid out, with no parts: what a costume is made of.
-Anatomy BuildSkin(Skeleton skeleton, const Node& skin);
+/// Another solid round a skeleton's body, meshed, laid out and skinned as the body is at each place, with no parts:
+/// what a costume is made of.
+Anatomy BuildSkin(Skeleton skeleton, const Field& solid, const Node& skin);
 
 /// The share of a vertex that the flagged bones move, from 0 to 1.
 float Hold(const Influences& skin, const std::vector<bool>& bones);

@@ -19,7 +19,7 @@ Shape LetOut(Shape shape, float by) {
 }
 
 /// Shapes written for the right side or the middle of a bone, on each bone that the name stands for.
-void AddPieces(Skeleton& skeleton, const Node& byBone, Field& field) {
+void AddPieces(const Skeleton& skeleton, const Node& byBone, Field& field) {
     for (const Node& bone : byBone.RequireMap()) {
         for (const int index : skeleton.Select(bone.Key(), bone)) {
             for (const Node& entry : bone.RequireList()) {
@@ -35,8 +35,7 @@ void AddPieces(Skeleton& skeleton, const Node& byBone, Field& field) {
     }
 }
 
-Skeleton Cut(const Node& body, const Node& costume, const Node& own) {
-    Skeleton skeleton = ReadSkeleton(body["bones"]);
+Field Cut(const Skeleton& skeleton, const Node& costume, const Node& own) {
     const std::vector<bool> bare = skeleton.Flags(costume.Optional("bare"));
     std::vector<float> room(skeleton.bones.size(), costume["loose"].As<float>());
     for (const Node& bone : costume.Optional("looser").RequireMap()) {
@@ -52,8 +51,7 @@ Skeleton Cut(const Node& body, const Node& costume, const Node& own) {
         AddPieces(skeleton, costume.Optional(key), suit);
         AddPieces(skeleton, own.Optional(key), suit);
     }
-    skeleton.field = std::move(suit);
-    return skeleton;
+    return suit;
 }
 
 }
@@ -61,7 +59,10 @@ Skeleton Cut(const Node& body, const Node& costume, const Node& own) {
 Costume TailorCostume(const Node& body, const Node& costume, std::string_view creature, const std::string& texture) {
     costume.AllowOnly(
         {"about", "loose", "looser", "bare", "pieces", "openings", "for", "skin", "look", "markings", "paint"});
-    const Anatomy anatomy = BuildSkin(Cut(body, costume, costume.Optional("for").Optional(creature)), costume["skin"]);
+    // Skinned as the body is where it lies, the cloth bends as the fur under it does, and nothing shows through it.
+    Skeleton skeleton = ReadSkeleton(body["bones"]);
+    const Field suit = Cut(skeleton, costume, costume.Optional("for").Optional(creature));
+    const Anatomy anatomy = BuildSkin(std::move(skeleton), suit, costume["skin"]);
 
     Node recipe = Node::Map({{"meshes", Node::Map({{"costume", Node::Map()}})}});
     Node look = costume.Get("look", Node::Map());
