@@ -18,6 +18,14 @@ void ReturnFreedMemory() {
 #endif
 }
 
+/// Pictures are read on helper threads and freed on this one. With a heap for each thread, as glibc would have it,
+/// every helper's heap would keep the most that it ever held.
+void ShareOneHeap() {
+#ifdef __GLIBC__
+    mallopt(M_ARENA_MAX, 1);
+#endif
+}
+
 }
 
 /// All that lasts only as long as the display.
@@ -33,7 +41,9 @@ struct Renderer::Pipeline {
         [this](const Scene&, LoadMode mode) { isNewScene |= mode == LoadMode::Single; });
 };
 
-Renderer::Renderer() = default;
+Renderer::Renderer() {
+    ShareOneHeap();
+}
 
 Renderer::~Renderer() {
     SetDisplay(nullptr);
