@@ -27,6 +27,7 @@
 #include "game/world/creatures/register.h"
 #include "game/world/display/register.h"
 #include "game/world/interactives/register.h"
+#include "game/world/water/register.h"
 #include "services/http/curl_http.h"
 #include "services/store/store.h"
 
@@ -64,6 +65,7 @@ void AddGame(World& world) {
     RegisterDance(world);
     RegisterBreakables(world);
     RegisterCreatures(world);
+    RegisterWater(world);
     RegisterInteractives(world);
     RegisterCharacterReactions(world);
     RegisterQuests(world);

@@ -1,6 +1,7 @@
 #include "engine/physics/register.h"
 
 #include "engine/physics/body.h"
+#include "engine/physics/buoyancy.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/physics.h"
@@ -13,6 +14,7 @@ void RegisterPhysics(World& world) {
     world.Add<Physics>();
     Use<Types>()
         .Add<Body>("Body")
+        .Add<Buoyancy>("Buoyancy")
         .Add<BoxCollider>("BoxCollider")
         .Add<SphereCollider>("SphereCollider")
         .Add<CapsuleCollider>("CapsuleCollider")
