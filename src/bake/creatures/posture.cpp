@@ -13,6 +13,15 @@ Quat Aim(Quat rotation, Vec3 rest, Vec3 wanted) {
     return glm::normalize(Quat(glm::normalize(rotation * rest), glm::normalize(wanted)) * rotation);
 }
 
+/// The way a limb's middle joint goes, square to the line from its root to its paw.
+Vec3 PoleOf(Bend bend, Vec3 direction, Quat body) {
+    if (bend == Bend::Up) {
+        const Vec3 up = body * kUp;
+        return Normalized(up - direction * glm::dot(up, direction));
+    }
+    return Normalized(glm::cross(direction, body * kRight)) * (bend == Bend::Forward ? 1.0f : -1.0f);
+}
+
 void SolveLimb(const Skeleton& skeleton, int paw, const BonePose& pose, Posture& posture) {
     /// A shoulder slides over the ribs after its paw, which lengthens the stride of a short leg.
     constexpr float kShoulderGive = 0.22f;
@@ -36,8 +45,7 @@ void SolveLimb(const Skeleton& skeleton, int paw, const BonePose& pose, Posture&
     const float along = distance >= a + b ? distance * a / (a + b)
                                           : std::clamp((a * a - b * b + distance * distance) / (2 * distance), -a, a);
     const float aside = distance >= a + b ? 0 : std::sqrt(a * a - along * along);
-    const Vec3 pole =
-        Normalized(glm::cross(direction, body.rotation * kRight)) * (bones[paw].reach == Bend::Forward ? 1.0f : -1.0f);
+    const Vec3 pole = PoleOf(*bones[paw].reach, direction, body.rotation);
     const Vec3 joint = start + direction * along + pole * aside;
 
     posture[upper].position = start;

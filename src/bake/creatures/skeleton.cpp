@@ -1,5 +1,7 @@
 #include "bake/creatures/skeleton.h"
 
+#include <map>
+
 namespace bake::inline creatures {
 namespace {
 
@@ -14,8 +16,11 @@ Vec3 OnSide(Vec3 point, Side side) {
 }
 
 Bend ReadBend(const Node& node) {
-    if (node.Text() != "forward" && node.Text() != "back") node.Fail("a limb bends 'forward' or 'back'");
-    return node.Text() == "forward" ? Bend::Forward : Bend::Back;
+    static const std::map<std::string, Bend, std::less<>> kBends{
+        {"forward", Bend::Forward}, {"back", Bend::Back}, {"up", Bend::Up}};
+    const auto found = kBends.find(node.Text());
+    if (found == kBends.end()) node.Fail("a limb bends 'forward', 'back' or 'up'");
+    return found->second;
 }
 
 /// What the links of a chain have in common, which for a single bone is all but its place.

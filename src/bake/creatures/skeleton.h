@@ -11,8 +11,8 @@ namespace bake::inline creatures {
 
 enum class Side { Middle, Right, Left };
 
-/// Which way the middle joint of a limb points.
-enum class Bend { Forward, Back };
+/// Which way the middle joint of a limb points: a leg that reaches out sideways, as a spider's does, bends up.
+enum class Bend { Forward, Back, Up };
 
 /// A joint. At rest no bone is turned, so all of them share the model's axes.
 struct Bone {

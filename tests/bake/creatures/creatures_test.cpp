@@ -58,19 +58,22 @@ std::map<std::string, Vec3> Play(const ModelData& model, const ClipData& clip, f
     return places;
 }
 
-/// The mean speed at which the floor passes under a paw while the paw is on it.
-float FloorSpeed(const ModelData& model, const ClipData& clip, const std::string& paw) {
+/// The mean speed at which the floor passes under a paw while the paw is on it, that is below `ankle`.
+float FloorSpeed(const ModelData& model, const ClipData& clip, const std::string& paw, float ankle) {
     constexpr int kSteps = 100;
-    constexpr float kAnkleHeight = 0.0255f;
     const float step = LengthOf(clip) / kSteps;
     float travel = 0, down = 0;
     for (int i = 0; i < kSteps; ++i) {
         const Vec3 from = Play(model, clip, step * float(i))[paw], to = Play(model, clip, step * float(i + 1))[paw];
-        if (std::max(from.y, to.y) > kAnkleHeight) continue;
+        if (std::max(from.y, to.y) > ankle) continue;
         travel += from.z - to.z;
         down += step;
     }
     return travel / down;
+}
+
+const ClipData& ClipOf(const ModelData& model, std::string_view name) {
+    return *std::ranges::find(model.clips, name, &ClipData::name);
 }
 
 TEST(Creatures, ASolidBecomesAClosedSkinThatFacesOutwards) {
@@ -131,32 +134,77 @@ TEST(Creatures, ASlipInAClipIsReportedWithItsLine) {
     }
 }
 
-TEST(Creatures, ThePetsPawsKeepPaceWithTheFloorAndTheirClipsJoinUp) {
-    const std::map<std::string, float> speeds{
+TEST(Creatures, EveryGaitKeepsPaceWithTheFloorAndEveryLoopJoinsUp) {
+    struct Walker {
+        std::string name;
+        std::map<std::string, float> speeds;
+        std::vector<std::string> paws;
+        /// A paw lower than this is on the floor.
+        float ankle;
+    };
+    const std::map<std::string, float> petSpeeds{
         {"creep", 0.12f}, {"walk", 0.3f}, {"trot", 0.58f}, {"run", 1}, {"sprint", 1}};
+    const std::vector<std::string> fours{"hand_l", "hand_r", "foot_l", "foot_r"};
+    std::vector<std::string> eight;
+    for (const char* side : {"_l", "_r"}) {
+        for (int leg = 1; leg <= 4; ++leg) eight.push_back(fmt::format("foot{}{}", leg, side));
+    }
+    const std::vector<Walker> walkers{{"cat", petSpeeds, fours, 0.0255f},
+                                      {"dog", petSpeeds, fours, 0.0255f},
+                                      {"person", {{"walk", 0.85f}}, {"foot_l", "foot_r"}, 0.105f},
+                                      {"spider", {{"walk", 0.15f}}, eight, 0.0155f}};
     SourceTree sources(ShareFolder() / "assets");
-    for (const std::string pet : {"cat", "dog"}) {
-        const ModelData model = BakeCreature(sources, "recipes/creatures/" + pet);
-        const auto standing = Play(model, *std::ranges::find(model.clips, "stand", &ClipData::name), 0);
+    for (const Walker& walker : walkers) {
+        const ModelData model = BakeCreature(sources, "recipes/creatures/" + walker.name);
+        const auto standing = Play(model, model.clips.front(), 0);
         size_t gaits = 0;
         for (const ClipData& clip : model.clips) {
-            SCOPED_TRACE(pet + " " + clip.name);
+            SCOPED_TRACE(walker.name + " " + clip.name);
             auto first = Play(model, clip, 0), last = Play(model, clip, LengthOf(clip));
             for (const auto& [bone, place] : standing) {
                 if (clip.loops) {
                     EXPECT_LT(glm::distance(first[bone], last[bone]), 0.001f) << bone;
-                } else if (clip.name.starts_with("idle_") && !bone.starts_with("tail")) {
-                    EXPECT_LT(std::max(glm::distance(first[bone], place), glm::distance(last[bone], place)), 0.02f)
-                        << bone;
                 }
             }
-            if (!speeds.contains(clip.name)) continue;
+            if (!walker.speeds.contains(clip.name)) continue;
             ++gaits;
-            for (const char* paw : {"hand_l", "hand_r", "foot_l", "foot_r"}) {
-                EXPECT_NEAR(FloorSpeed(model, clip, paw) / speeds.at(clip.name), 1, 0.08f) << paw;
+            for (const std::string& paw : walker.paws) {
+                EXPECT_NEAR(FloorSpeed(model, clip, paw, walker.ankle) / walker.speeds.at(clip.name), 1, 0.08f) << paw;
             }
         }
-        EXPECT_EQ(gaits, speeds.size());
+        EXPECT_EQ(gaits, walker.speeds.size()) << walker.name;
+    }
+}
+
+TEST(Creatures, ThePetsIdlesStartAndEndStanding) {
+    SourceTree sources(ShareFolder() / "assets");
+    for (const std::string pet : {"cat", "dog"}) {
+        const ModelData model = BakeCreature(sources, "recipes/creatures/" + pet);
+        const auto standing = Play(model, ClipOf(model, "stand"), 0);
+        for (const ClipData& clip : model.clips) {
+            if (!clip.name.starts_with("idle_")) continue;
+            SCOPED_TRACE(pet + " " + clip.name);
+            auto first = Play(model, clip, 0), last = Play(model, clip, LengthOf(clip));
+            for (const auto& [bone, place] : standing) {
+                if (bone.starts_with("tail")) continue;
+                EXPECT_LT(std::max(glm::distance(first[bone], place), glm::distance(last[bone], place)), 0.02f) << bone;
+            }
+        }
+    }
+}
+
+TEST(Creatures, ALegThatBendsUpKeepsItsKneeAboveHipAndFootAsItWalks) {
+    SourceTree sources(ShareFolder() / "assets");
+    const ModelData model = BakeCreature(sources, "recipes/creatures/spider");
+    const ClipData& walk = ClipOf(model, "walk");
+    for (float time = 0; time < LengthOf(walk); time += 0.05f) {
+        auto places = Play(model, walk, time);
+        for (int leg = 1; leg <= 4; ++leg) {
+            for (const char* side : {"_l", "_r"}) {
+                const auto at = [&](const char* bone) { return places[fmt::format("{}{}{}", bone, leg, side)]; };
+                EXPECT_GT(at("shin").y, std::max(at("thigh").y, at("foot").y) + 0.01f) << leg << side << " " << time;
+            }
+        }
     }
 }
 
