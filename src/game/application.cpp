@@ -27,6 +27,7 @@
 #include "game/world/creatures/register.h"
 #include "game/world/display/register.h"
 #include "game/world/interactives/register.h"
+#include "game/world/spawning/register.h"
 #include "game/world/water/register.h"
 #include "services/http/curl_http.h"
 #include "services/store/store.h"
@@ -65,6 +66,7 @@ void AddGame(World& world) {
     RegisterDance(world);
     RegisterBreakables(world);
     RegisterCreatures(world);
+    RegisterSpawning(world);
     RegisterWater(world);
     RegisterInteractives(world);
     RegisterCharacterReactions(world);

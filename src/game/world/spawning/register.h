@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/scene/world.h"
+#include "game/prelude.h"
+
+namespace game::inline world {
+
+void RegisterSpawning(World& world);
+
+}
