@@ -1,5 +1,8 @@
 #include "engine/physics/body.h"
 #include "engine/physics/buoyancy.h"
+#include "engine/physics/collider.h"
+#include "engine/render/particles.h"
+#include "game/world/water/fountain.h"
 #include "support/test_level.h"
 
 namespace game {
@@ -56,6 +59,62 @@ TEST_F(WaterTest, BuoyancyIsOnOnlyInThePoolAndAPunchLetsGoOfItTillTheNextStep) {
     ball.SetPosition({2, 0.01f, 0});
     driver->Play(0.5f);
     EXPECT_FALSE(buoyancy.IsEnabled());
+}
+
+}
+}
+
+namespace game {
+namespace {
+
+TEST_F(WaterTest, FountainWaterCountsABallOnceAndBubblesWhileTheCatIsIn) {
+    Object& fountain = Spawn(
+        "{name: Fountain, Particles: {rate: 20}, voda: {bubblesParticleSystem: .}, "
+        "BoxCollider: {center: [0, 0.3, 4], size: 1, trigger: true}}");
+    Object& ball = Floater({0, 0.5f, 6}, "");
+    ball.SetTag("Ball");
+    driver->Step();
+    ball.SetPosition({0, 0.3f, 4});
+    Cat().Owner().Parent()->SetPosition({0, 0, 4});
+    driver->Play(0.3f);
+    EXPECT_EQ(ball.Tag(), "Untagged");
+    EXPECT_EQ(fountain.Get<Particles>()->rate, 300);
+    Cat().Owner().Parent()->SetPosition({0, 0, -4});
+    driver->Play(0.3f);
+    EXPECT_EQ(fountain.Get<Particles>()->rate, 20);
+
+    // In a match, the water is only water.
+    Use<Store>().SetInt("single", 0);
+    Object& other = Floater({0, 0.5f, 6}, "");
+    other.SetTag("Ball");
+    driver->Step();
+    other.SetPosition({0.2f, 0.3f, 4});
+    driver->Play(0.3f);
+    EXPECT_EQ(other.Tag(), "Ball");
+}
+
+TEST_F(WaterTest, ATankStreamsForSevenSecondsEachTimeAndAPrinterOnceForTwenty) {
+    Object& tank = Spawn(
+        "{name: Tank, vodaNadrz: {partikly: Stream}, BoxCollider: {}, "
+        "children: [{name: Stream, active: false}]}");
+    Object& stream = *tank.Find("Stream");
+    tank.Get<IExecutable>()->Execute();
+    EXPECT_TRUE(stream.IsActive());
+    EXPECT_FALSE(tank.Get<Collider>()->IsEnabled());
+    driver->Play(3);
+    tank.Get<IExecutable>()->Execute();
+    driver->Play(4.2f);
+    // The first end comes at its own time.
+    EXPECT_FALSE(stream.IsActive());
+
+    Object& printer =
+        Spawn("{name: xxPrinter, vodaNadrz: {partikly: Paper}, children: [{name: Paper, active: false}]}");
+    printer.Get<IExecutable>()->Execute();
+    EXPECT_EQ(printer.Name(), "tiskarnaKonec");
+    driver->Play(19.5f);
+    EXPECT_TRUE(printer.Find("Paper")->IsActive());
+    driver->Play(1);
+    EXPECT_FALSE(printer.Find("Paper")->IsActive());
 }
 
 }
