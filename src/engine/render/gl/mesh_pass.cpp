@@ -110,9 +110,9 @@ const Program& MeshPass::ProgramFor(const Variant& variant) {
     if (const auto found = programs.find(variant); found != programs.end()) return found->second;
     const std::string prelude = fmt::format(
         "#define TEXTURED {:d}\n#define OVERLAID {:d}\n#define OPAQUE {:d}\n#define CUTOUT {:d}\n#define GLOSSY {:d}\n"
-        "#define WATER {:d}\n#define MOVING_SHADOW {:d}\n#define SHADOW_TAPS {}\n{}",
+        "#define WATER {:d}\n#define MOVING_SHADOW {:d}\n#define SHADOW_TAPS {}\n#define MOVING_SIDE {}\n{}",
         variant.textured, variant.overlaid, variant.opaque, variant.cutout, variant.glossy, variant.water,
-        variant.movingShadow, variant.shadowTaps, kMeshCommon);
+        variant.movingShadow, variant.shadowTaps, View::kMovingShadowSide, kMeshCommon);
     const auto samplers = {"mainTexture", "overlay1", "overlay2", "stillMap", "movingMap"};
     return programs.try_emplace(variant, prelude, kMeshVertex, kMeshFragment, samplers).first->second;
 }

@@ -126,7 +126,15 @@ float Sunshine() {
 #endif
 #if MOVING_SHADOW
     vec2 offCentre = movingShadow.xy * 2.0 - 1.0;
-    lit *= max(texture(movingMap, movingShadow), min(dot(offCentre, offCentre) * 3.0 - 2.0, 1.0));
+#if SHADOW_TAPS > 1
+    // Four filtered taps half a texel apart soften the steps of a map that covers metres with few texels.
+    vec3 apart = vec3(0.5 / float(MOVING_SIDE), -0.5 / float(MOVING_SIDE), 0.0);
+    float moving = 0.25 * (texture(movingMap, movingShadow + apart.xxz) + texture(movingMap, movingShadow + apart.xyz) +
+                           texture(movingMap, movingShadow + apart.yxz) + texture(movingMap, movingShadow + apart.yyz));
+#else
+    float moving = texture(movingMap, movingShadow);
+#endif
+    lit *= max(moving, min(dot(offCentre, offCentre) * 3.0 - 2.0, 1.0));
 #endif
     return lit;
 }
