@@ -1,3 +1,4 @@
+#include "engine/input/controls.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/achievements/achievements_manager.h"
@@ -84,7 +85,7 @@ TEST_F(AchievementsTest, ALevelCountsOnceHoweverOftenItIsEnded) {
 
 TEST_F(AchievementsTest, TheScreenFollowsPlayAndClosesWithoutPausing) {
     EnterBareLevel();
-    driver->Tap("AchievementsButton");
+    driver->Press(Key::Tab);
     driver->Play(0.5f);
     const std::vector<Object*> rows = FindObjects("@UIItem");
     ASSERT_EQ(rows.size(), 37u);
@@ -109,6 +110,13 @@ TEST_F(AchievementsTest, TheScreenFollowsPlayAndClosesWithoutPausing) {
     driver->Press(Key::Escape);
     EXPECT_FALSE(mice.IsActive());
     EXPECT_EQ(FindObject("PauseMenu"), nullptr);
+
+    const PadControl stick = *ParsePadControl("rightstick");
+    driver->Push(PadEvent{stick, 1});
+    driver->Step();
+    driver->Push(PadEvent{stick, 0});
+    driver->Play(0.5f);
+    EXPECT_TRUE(mice.IsActive()) << "a gamepad opens it too";
 }
 
 TEST_F(AchievementsTest, InTheMenuTheButtonMakesWayForOtherScreensAndTheRowsFollowTheLanguage) {
