@@ -13,6 +13,9 @@ constexpr float kLookAfter = 1;
 constexpr float kMovedFarther = 0.1f;
 /// Turning round in the chair to look for it takes the diner a little way back.
 constexpr Vec3 kLookRoundStep{0, 0, 0.3f};
+/// Seconds to fade into each of the two reactions, which are equally likely.
+constexpr float kSitBackFade = 0.2f;
+constexpr float kLookRoundFade = 0.3f;
 
 }
 
@@ -67,8 +70,8 @@ void OnFoodTakenAwayMediator::OnTriggerLeave(Collider& other) {
 void OnFoodTakenAwayMediator::NpcChangeAnimation() {
     if (done) return;
     done = true;
-    if (Use<Random>().Chance(0.5f)) return npcAnimationComponent->CrossFade("SitIdle", 0.2f);
-    npcAnimationComponent->CrossFade("Lookaround", 0.3f);
+    if (Use<Random>().Chance(0.5f)) return npcAnimationComponent->CrossFade("SitIdle", kSitBackFade);
+    npcAnimationComponent->CrossFade("Lookaround", kLookRoundFade);
     Owner().Move(kLookRoundStep);
 }
 
