@@ -38,6 +38,8 @@ constexpr Visit kVisits[] = {
 
 /// The whole of a flight of the camera, and a little more.
 constexpr float kFlight = 5.3f;
+/// The longest that a screen may leave nothing to press: the opening of a box, with all its prizes.
+constexpr float kLongestShow = 25;
 
 class Wardrobe : public TestGame {
 protected:
@@ -232,13 +234,14 @@ TEST_F(Wardrobe, TheCosyCornerFliesThereAndBackAndTheShowerRunsOnce) {
 struct Control {
     std::string path;
     Vec2 point;
+    /// On the rewards, the achievements or the loot boxes, whose controls would otherwise take most of the taps.
+    bool aside = false;
 };
 
-/// Every control of the menu's own screens that a finger could press now, less those that leave the menu. The
-/// rewards, the achievements and the loot boxes have tests of their own, and would take most of the taps.
+/// Every control of the menu's screens that a finger could press now, less those that leave the menu.
 std::vector<Control> Pressable() {
     static const std::set<std::string, std::less<>> kLeaving{"exit", "LoadLevel", "chrismas", "DancingClub"};
-    static const std::array kElsewhere{"Menu/Rewards/", "AchievementsCanvas/", "Menu/LootBoxes/"};
+    static const std::array kAside{"Menu/Rewards/", "AchievementsCanvas/", "Menu/LootBoxes/"};
     Use<Ui>().Arrange();
     std::vector<Control> controls;
     for (const Button* button : FindComponents<Button>()) {
@@ -246,14 +249,24 @@ std::vector<Control> Pressable() {
         const Widget* widget = object.Get<Widget>();
         if (!widget || !widget->IsVisible() || kLeaving.contains(button->click.method)) continue;
         const std::string path = object.Path();
-        if (std::ranges::any_of(kElsewhere, [&](const char* part) { return path.starts_with(part); })) continue;
         const Vec2 point = widget->VisibleRect().Center();
         const Widget* top = Use<Ui>().WidgetAt(point);
         if (top && (top->Owner().IsWithin(object) || object.IsWithin(top->Owner()))) {
-            controls.push_back({path, point});
+            const bool aside = std::ranges::any_of(kAside, [&](const char* part) { return path.starts_with(part); });
+            controls.push_back({path, point, aside});
         }
     }
     return controls;
+}
+
+/// A control at random, one on the screens aside only now and then while there are others.
+const Control& Pick(const std::vector<Control>& controls, std::mt19937& random) {
+    std::vector<const Control*> chosen;
+    const bool aside = random() % 100 < 15;
+    for (const Control& control : controls) {
+        if (control.aside == aside) chosen.push_back(&control);
+    }
+    return chosen.empty() ? controls[random() % controls.size()] : *chosen[random() % chosen.size()];
 }
 
 class RandomPlayer : public Wardrobe {
@@ -270,11 +283,12 @@ TEST_F(RandomPlayer, NeverLosesTheWayBackWearsWhatIsNotOwnedOrRunsOutOfCoins) {
         SCOPED_TRACE(fmt::format("action {}, after {}", action, fmt::join(lately, ", ")));
         const int roll = static_cast<int>(random() % 100);
         std::vector<Control> controls = Pressable();
-        if (controls.empty()) {
-            driver->Play(kFlight);
+        // A flight of the camera or the opening of a box leaves nothing to press for a while.
+        for (float waited = 0; controls.empty() && waited < kLongestShow; waited += 0.5f) {
+            driver->Play(0.5f);
             controls = Pressable();
-            ASSERT_FALSE(controls.empty()) << "the screen has no way on or back";
         }
+        ASSERT_FALSE(controls.empty()) << "the screen has no way on or back";
         if (lately.size() == 8) lately.pop_front();
         if (roll < 6) {
             driver->Press(Key::Escape);
@@ -283,7 +297,7 @@ TEST_F(RandomPlayer, NeverLosesTheWayBackWearsWhatIsNotOwnedOrRunsOutOfCoins) {
             driver->Press(Key::Backspace);
             lately.emplace_back("Backspace");
         } else {
-            const Control& control = controls[random() % controls.size()];
+            const Control& control = Pick(controls, random);
             driver->TapAt(control.point);
             lately.push_back(control.path);
         }
