@@ -8,6 +8,15 @@ namespace {
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
+/// Leaves a place that the cat cannot reach after a while, as a creature would.
+struct Escape : Component {
+    void OnFrame() override {
+        if (Time().now > at) Owner().SetPosition(to);
+    }
+    double at = 0;
+    Vec3 to{0};
+};
+
 class RoutePlayer : public TestLevel {
 protected:
     RoutePlayer() { EnterBareLevel(); }
@@ -37,6 +46,21 @@ TEST_F(RoutePlayer, ClimbsStairsAndLeapsAGap) {
     addBlock(-0.36f, 1, 2.16f);
     Play("go 0 2.16 0.2");
     EXPECT_LT(glm::distance(Cat().Owner().Position(), Vec3(0, 2.16f, 0.2f)), 0.15f);
+}
+
+TEST_F(RoutePlayer, WaitsForATargetThatIsOutOfReachToComeOutButNotForEver) {
+    // A post too tall and thin to climb.
+    Spawn("{name: Post, position: [0, 1.5, -2], BoxCollider: {size: [0.1, 3, 0.1]}}");
+    Object& mouse = Spawn("{name: Mouse, position: [0, 3.05, -2]}");
+    Escape& escape = mouse.Add<Escape>();
+    escape.at = Time().now + 4;
+    escape.to = {1, 0, -3};
+    Play("go Mouse");
+    EXPECT_LT(glm::distance(Cat().Owner().Position(), Vec3(1, 0, -3)), 0.45f);
+
+    mouse.SetPosition({0, 3.05f, -2});
+    escape.at = kInfinity;
+    EXPECT_THAT([&] { Play("go Mouse"); }, ThrowsMessage<ContentError>(HasSubstr("go: there is no way there")));
 }
 
 TEST_F(RoutePlayer, FailsWithTheFileAndLineOfTheStep) {
