@@ -1,8 +1,11 @@
+#include "engine/audio/audio.h"
 #include "game/achievements/achievements_manager.h"
 #include "game/foundation/game_controller.h"
 #include "game/foundation/save_keys.h"
 #include "game/foundation/scene_names.h"
 #include "game/quests/quest_manager.h"
+#include "game/world/breakables/falling_prop.h"
+#include "game/world/water/floating_object.h"
 #include "support/test_game.h"
 #include "tools/routes/route.h"
 
@@ -10,6 +13,8 @@ namespace game {
 namespace {
 
 const std::filesystem::path kRoutes = "routes";
+/// Long enough for every prop to have armed itself, and for anything that was left teetering to fall.
+constexpr int kStillFrames = 600;
 
 std::vector<std::string> RoutedLevels() {
     std::vector<std::string> levels;
@@ -39,6 +44,31 @@ TEST_P(Route, CompletesEveryQuestAndEndsItsLevel) {
     for (const Quest& quest : GameController::Instance()->GetQuestManager()->GetQuests()) {
         EXPECT_TRUE(quest.isCompleted) << quest.name;
     }
+}
+
+TEST_P(Route, LiesStillAndQuietAndPaysNothingUntilTheCatDoesSomething) {
+    const std::string& level = std::get<0>(GetParam());
+    driver->Step();
+    EnterLevel(level);
+    driver->Step();
+    // What floats may bob, as a toy in a bath does.
+    auto props = FindComponents<Spadnutinazem>();
+    std::erase_if(props, [](const Spadnutinazem* prop) { return prop->Get<FloatingObject>() != nullptr; });
+    std::vector<Vec3> places;
+    for (const Spadnutinazem* prop : props) places.push_back(prop->Owner().Position());
+
+    for (int frame = 0; frame < kStillFrames; ++frame) {
+        driver->Step();
+        for (const auto& voice : Use<Audio>().Voices()) {
+            const std::string_view sound = voice->sound.Name();
+            ASSERT_FALSE(sound.starts_with("sounds/impacts") || sound.starts_with("sounds/breaks")) << sound;
+        }
+    }
+    for (size_t index = 0; index < props.size(); ++index) {
+        EXPECT_LT(glm::distance(props[index]->Owner().Position(), places[index]), 0.01f)
+            << props[index]->Owner().Name();
+    }
+    EXPECT_EQ(ReadField("@kockaskript", "skore").As<int>(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, Route,
