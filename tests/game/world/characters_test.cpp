@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/clip_player.h"
 #include "engine/audio/audio.h"
+#include "engine/navigation/mind.h"
 #include "game/world/characters/animation_on_off.h"
 #include "game/world/characters/food_taken_away.h"
 #include "support/test_level.h"
@@ -11,7 +12,7 @@ namespace {
 class CharactersTest : public TestLevel {
 protected:
     CharactersTest() {
-        for (const char* clip : {"Work_computer", "Sitidle", "SitIdle", "Lookaround"}) {
+        for (const char* clip : {"Work_computer", "Sitidle", "SitIdle", "Lookaround", "Cheer", "Duck"}) {
             Write(fmt::format("clips/people/{}.yaml", clip),
                   "loop: true\nobjects: {Body: {scale: [[0, 1], [1, 1.05]]}}");
         }
@@ -19,7 +20,8 @@ protected:
 AudioSource: {}
 ClipPlayer:
   clip: clips/people/Work_computer
-  clips: {Sitidle: clips/people/Sitidle, SitIdle: clips/people/SitIdle, Lookaround: clips/people/Lookaround}
+  clips: {Sitidle: clips/people/Sitidle, SitIdle: clips/people/SitIdle, Lookaround: clips/people/Lookaround,
+    Cheer: clips/people/Cheer, Duck: clips/people/Duck}
 children: [{name: Body}])");
         EnterBareLevel();
     }
@@ -125,5 +127,23 @@ TEST_F(CharactersTest, NeighboursWithTheSameLoopAreNotInStep) {
     const auto [earliest, latest] = std::ranges::minmax(phases);
     EXPECT_GT(latest - earliest, 0.05f);
 }
+TEST_F(CharactersTest, OneOfACrowdIsSeenToCheerOrDuckWhenTheCatComesAndToKeepItUpWhereItHasNoClip) {
+    Object& fan = Person(
+        "Mind: {states: [{name: Idle}, {name: Cheer}, {name: Duck}, {name: Calm}]}, SwichStateAi: {fsm: .}, "
+        "StateClips: {mind: ., clips: .}");
+    const ClipPlayer& clips = *fan.Get<ClipPlayer>();
+    driver->Play(0.5f);
+    EXPECT_TRUE(clips.IsPlayingClip("Work_computer"));
+
+    Enter(0.5f);
+    const std::string state = fan.Get<Mind>()->Current();
+    ASSERT_TRUE(state == "Cheer" || state == "Duck") << state;
+    EXPECT_TRUE(clips.IsPlayingClip(state));
+
+    fan.Get<Mind>()->ChangeState("Calm");
+    driver->Play(0.5f);
+    EXPECT_TRUE(clips.IsPlayingClip(state));
+}
+
 }
 }

@@ -5,6 +5,7 @@
 #include "game/world/characters/animator_random_start.h"
 #include "game/world/characters/change_animation.h"
 #include "game/world/characters/food_taken_away.h"
+#include "game/world/characters/state_clips.h"
 
 namespace game::inline world {
 
@@ -15,6 +16,7 @@ void RegisterCharacterReactions(World&) {
     types.Add<ChangeAnimation>("ChangeAnimation");
     types.Add<OnFoodTakenAway>("OnFoodTakenAway");
     types.Add<OnFoodTakenAwayMediator>("OnFoodTakenAwayMediator");
+    types.Add<StateClips>("StateClips");
 }
 
 }
