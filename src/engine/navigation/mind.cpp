@@ -30,7 +30,9 @@ void Mind::ChangeState(const std::string& name) {
     leavesAt = state->next.empty()
                    ? -1
                    : enteredAt + Use<Random>().Float(state->after.x, std::max(state->after.x, state->after.y));
-    changed.Raise(left, current);
+    // Listeners get copies, for one of them may change the state again.
+    const std::string entered = current;
+    changed.Raise(left, entered);
 }
 
 void Mind::OnStart() {
@@ -38,7 +40,9 @@ void Mind::OnStart() {
 }
 
 void Mind::OnFrame() {
-    if (leavesAt >= 0 && Time().now >= leavesAt) ChangeState(Find(current)->next);
+    if (leavesAt < 0 || Time().now < leavesAt) return;
+    leavesAt = -1;
+    ChangeState(Find(current)->next);
 }
 
 }

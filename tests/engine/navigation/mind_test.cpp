@@ -49,13 +49,27 @@ TEST_F(MindTest, StatesPassOnByThemselvesAfterTheirTimeAndChangeByName) {
     EXPECT_TRUE(mind.IsIn("Idle"));
 }
 
-TEST_F(MindTest, ItStartsWhereItIsToldAndReportsAStateThatItLacks) {
-    Mind& mind = Make("states: [{name: Idle}, {name: Seek}], initial: Seek");
+TEST_F(MindTest, ItStartsWhereItIsToldAndReportsAStateThatItLacksOnce) {
+    Mind& mind = Make("states: [{name: Idle}, {name: Seek, after: [0.5, 0.5], next: Cheer}], initial: Seek");
     Step();
     EXPECT_TRUE(mind.IsIn("Seek"));
-    mind.ChangeState("Cheer");
+    Play(2);
     EXPECT_TRUE(mind.IsIn("Seek"));
     EXPECT_THAT(Errors(), ElementsAre(HasSubstr("There is no state 'Cheer'.")));
+}
+
+TEST_F(MindTest, AListenerThatChangesTheStateAgainLeavesTheOthersHearingWhatWasEntered) {
+    Mind& mind = *Spawn("{Mind: {states: [{name: Idle}, {name: Flee}, {name: Cower}]}}").Get<Mind>();
+    const Connection passOn = mind.changed.Connect([&](const std::string&, const std::string& entered) {
+        if (entered == "Flee") mind.ChangeState("Cower");
+    });
+    listening = mind.changed.Connect(
+        [this](const std::string& left, const std::string& entered) { heard.push_back(left + ">" + entered); });
+    Step();
+    mind.ChangeState("Flee");
+    EXPECT_TRUE(mind.IsIn("Cower"));
+    // The later listener hears of the second change first, and then, still, of the first.
+    EXPECT_THAT(heard, ElementsAre(">Idle", "Flee>Cower", "Idle>Flee"));
 }
 
 }
