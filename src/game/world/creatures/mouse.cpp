@@ -75,22 +75,21 @@ void Mouse::Enter(const std::string& state) {
     // In its hole it can be neither seen nor caught.
     if (model) model->SetActive(state != kHiding);
     if (Collider* reach = Get<Collider>()) reach->SetEnabled(state != kHiding);
+    if (animator) animator->SetBool("Cowering", state == kCowering);
     agent->speed = state == kFleeing ? runSpeed : walkSpeed;
     if (state == kHiding || state == kStartled || state == kCowering || state == kCaught) agent->ResetPath();
     if (state == kStartled) {
         if (animator) animator->SetTrigger("Startle");
         Squeak();
-    }
-    if (state == kFleeing) {
-        if (audioSource) audioSource->PlayTake(kPatter);
-        Flee();
-    }
-    if (state == kCowering) {
+    } else if (state == kCowering) {
         // When it has got over its fright, it runs as far as ever.
         flights = 0;
         Squeak();
+    } else if (state == kFleeing) {
+        if (audioSource) audioSource->PlayTake(kPatter);
+        // Last, as finding no way out changes its mind again.
+        Flee();
     }
-    if (animator) animator->SetBool("Cowering", state == kCowering);
 }
 
 void Mouse::OnFrame() {
@@ -121,7 +120,9 @@ void Mouse::Flee() {
         const auto point = mesh->RandomPointAround(Owner().Position(), fleeLength, Use<Random>());
         if (!point || glm::distance(*point, home) > kRoam || !HasRoomAbove(*point, kCatsRoom, Owner())) continue;
         const float distance = glm::distance(*point, from);
-        if (distance > bestDistance) best = point, bestDistance = distance;
+        if (distance <= bestDistance) continue;
+        best = point;
+        bestDistance = distance;
     }
     if (!best || !agent->SetDestination(*best)) mind->ChangeState(kCowering);
 }
