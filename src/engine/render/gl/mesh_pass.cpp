@@ -69,6 +69,11 @@ void MeshPass::Begin(const View& view, const Quality& quality, float canvasScale
     highlights = quality.highlights;
     movingShadow = moving != nullptr;
     shadowTaps = still ? quality.shadowTaps : 0;
+    // Each program holds a megabyte of compiled code, and those of another quality are not used again soon.
+    std::erase_if(programs, [&](const auto& entry) {
+        const int taps = entry.first.shadowTaps;
+        return taps != 0 && taps != quality.shadowTaps;
+    });
 }
 
 void MeshPass::Draw(const DrawList& list) {
