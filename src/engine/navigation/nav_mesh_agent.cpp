@@ -126,7 +126,8 @@ void NavMeshAgent::Follow(float seconds) {
     const Vec3 heading(agent.vel[0], 0, agent.vel[2]);
     if (angularSpeed <= 0 || glm::length(heading) < kStill) return;
     const Quat facing = LookRotation(heading);
-    const float turn = glm::degrees(glm::angle(glm::inverse(Owner().Rotation()) * facing));
+    const float angle = glm::degrees(glm::angle(glm::inverse(Owner().Rotation()) * facing));
+    const float turn = std::min(angle, 360 - angle);
     const float share = turn > 0 ? Clamp01(angularSpeed * seconds / turn) : 1;
     Owner().SetRotation(glm::slerp(Owner().Rotation(), facing, share));
 }
