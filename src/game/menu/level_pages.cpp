@@ -17,8 +17,6 @@
 namespace game::inline menu {
 namespace {
 
-/// The names of the levels follow it in the order of play.
-constexpr int kFirstLevelNameText = 1101;
 /// These have buttons of their own.
 constexpr std::array kOffTheMap{kDanceScene, kHolidayLevel, kCoinShopScene};
 
@@ -38,24 +36,32 @@ T& PartOf(Object& card, std::string_view name) {
     return *Ref(part.Get<T>());
 }
 
-void Inscribe(Object& face, const std::string& level, int index) {
-    PartOf<Label>(face, "Number").text = std::to_string(index + 1);
-    auto& name = PartOf<LocalizedText>(face, "Name");
-    name.textId = {kFirstLevelNameText + index};
-    name.OnLanguageChange();
-    const std::string picture = "postcards/" + level;
-    if (Use<Assets>().Has<Sprite>(picture)) PartOf<Image>(face, "Picture").sprite = picture;
-}
-
 }
 
 void LevelPages::Describe(Type<LevelPages>& type) {
-    type.Field("page", &LevelPages::pageTemplate)
+    type.Field("names", &LevelPages::names)
+        .Field("page", &LevelPages::pageTemplate)
         .Field("card", &LevelPages::cardTemplate)
         .Field("cardsToAPage", &LevelPages::cardsToAPage)
         .Field("fewLevels", &LevelPages::fewLevels)
         .Field("largeCardSize", &LevelPages::largeCardSize)
         .Field("pager", &LevelPages::pager);
+}
+
+void LevelPages::Check() {
+    for (const std::string& level : LevelsOfTheBuild()) {
+        if (!names.contains(level)) Report(fmt::format("the level '{}' has no name", level));
+    }
+}
+
+void LevelPages::Inscribe(Object& face, const std::string& level, int index) const {
+    PartOf<Label>(face, "Number").text = std::to_string(index + 1);
+    auto& name = PartOf<LocalizedText>(face, "Name");
+    const auto named = names.find(level);
+    name.textId = {named != names.end() ? named->second : 0};
+    name.OnLanguageChange();
+    const std::string picture = "postcards/" + level;
+    if (Use<Assets>().Has<Sprite>(picture)) PartOf<Image>(face, "Picture").sprite = picture;
 }
 
 void LevelPages::OnCreate() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "engine/scene/component.h"
 #include "game/prelude.h"
 
@@ -12,8 +14,12 @@ public:
 
 private:
     void OnCreate() override;
+    void Check() override;
     Object& AddCard(Object& page, std::span<const std::string> levels, int index) const;
+    void Inscribe(Object& face, const std::string& level, int index) const;
 
+    /// The text that names each level on its card, by its scene, so that a level put in between renames nothing.
+    std::map<std::string, int, std::less<>> names;
     Asset<Template> pageTemplate;
     Asset<Template> cardTemplate;
     int cardsToAPage = 6;
