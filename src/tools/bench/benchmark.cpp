@@ -1,5 +1,6 @@
 #include "tools/bench/benchmark.h"
 
+#include "engine/core/random.h"
 #include "engine/scene/scenes.h"
 #include "services/store/store.h"
 #include "tools/bench/sampler.h"
@@ -107,6 +108,8 @@ void MeasureGrowth(const BenchOptions& options, const std::vector<std::string>& 
     Driver driver(options.game);
     double mostMemory = 0;
     const auto goRound = [&] {
+        // Each round makes the same choices, or a dancer's coat that differs from the one before would count as growth.
+        Use<Random>() = Random(options.game.seed);
         for (const std::string& scene : scenes) {
             Enter(driver, scene);
             driver.Draw();
