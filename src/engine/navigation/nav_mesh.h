@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -46,8 +47,10 @@ struct NavMeshShape {
 /// to the mesh within `reach`, half a box's size across and up.
 class NavMesh {
 public:
-    /// Walks over `triangles`; with no polygons, or when the grid would be too large, there is no mesh.
-    static std::unique_ptr<NavMesh> Build(const Triangles& triangles, const NavMeshShape& shape);
+    /// Walks over `triangles`, but nowhere within `keepOut`; with no polygons, or when the grid would be too large,
+    /// there is no mesh.
+    static std::unique_ptr<NavMesh> Build(const Triangles& triangles, const NavMeshShape& shape,
+                                          std::span<const Bounds> keepOut = {});
     ~NavMesh();
 
     const NavMeshShape& Shape() const { return shape; }

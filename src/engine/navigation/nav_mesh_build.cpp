@@ -74,7 +74,8 @@ bool Outline(rcContext& context, const NavMeshShape& shape, const Grid& grid, rc
 
 }
 
-std::unique_ptr<NavMesh> NavMesh::Build(const Triangles& triangles, const NavMeshShape& shape) {
+std::unique_ptr<NavMesh> NavMesh::Build(const Triangles& triangles, const NavMeshShape& shape,
+                                        std::span<const Bounds> keepOut) {
     if (triangles.indices.empty()) return nullptr;
     std::unique_ptr<NavMesh> built(new NavMesh());
     built->shape = shape;
@@ -105,6 +106,7 @@ std::unique_ptr<NavMesh> NavMesh::Build(const Triangles& triangles, const NavMes
         return nullptr;
     }
     field.reset();
+    for (const Bounds& box : keepOut) rcMarkBoxArea(&context, &box.min.x, &box.max.x, RC_NULL_AREA, *cells);
     Polygons polygons(rcAllocPolyMesh());
     Detail detail(rcAllocPolyMeshDetail());
     if (!polygons || !detail || !Outline(context, shape, grid, *cells, *polygons, *detail)) return nullptr;

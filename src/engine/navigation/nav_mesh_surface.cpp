@@ -12,6 +12,8 @@ namespace {
 
 /// A house takes about a tenth of a second to build on one core.
 constexpr double kBuildTime = 0.5;
+/// Further than any level is wide or deep.
+constexpr float kEverywhere = 1000;
 
 }
 
@@ -34,7 +36,7 @@ NavMeshSurface::~NavMeshSurface() {
 void NavMeshSurface::Describe(Type<NavMeshSurface>& type) {
     type.Group(&NavMeshSurface::shape)
         .Field("layers", &NavMeshSurface::layers)
-        .Field("ignoreTags", &NavMeshSurface::ignoreTags)
+        .Field("avoidTags", &NavMeshSurface::avoidTags)
         .Field("maxAgents", &NavMeshSurface::maxAgents)
         .Method("Build", &NavMeshSurface::Build);
 }
@@ -59,12 +61,20 @@ void NavMeshSurface::Build() {
 
 void NavMeshSurface::Start() {
     if (building.valid()) building.wait();
-    const Filter scenery{.layers = layers, .accept = [this](const Collider& collider) {
-                             return std::ranges::find(ignoreTags, collider.Owner().Tag()) == ignoreTags.end();
-                         }};
-    building = std::async(std::launch::async, [forms = Use<Physics>().Scenery(scenery), shape = shape] {
-        return NavMesh::Build(forms.Triangulate(), shape);
-    });
+    const auto avoided = [this](const Collider& collider) {
+        return std::ranges::find(avoidTags, collider.Owner().Tag()) != avoidTags.end();
+    };
+    const Filter scenery{.layers = layers, .accept = [&](const Collider& collider) { return !avoided(collider); }};
+    const Filter avoid{.layers = layers, .accept = avoided};
+    std::vector<Bounds> keepOut;
+    for (const Collider* collider : Use<Physics>().OverlapBox(Vec3(0), Vec3(kEverywhere), kNoRotation, avoid)) {
+        Bounds below = collider->WorldBounds();
+        below.min.y -= kEverywhere;
+        keepOut.push_back(below);
+    }
+    building =
+        std::async(std::launch::async, [forms = Use<Physics>().Scenery(scenery), keepOut = std::move(keepOut),
+                                        shape = shape] { return NavMesh::Build(forms.Triangulate(), shape, keepOut); });
     startedAt = Time().now;
 }
 

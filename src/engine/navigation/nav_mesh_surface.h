@@ -34,9 +34,10 @@ public:
     Crowd* Agents() const { return crowd.get(); }
 
     NavMeshShape shape;
-    /// The scenery that counts: on these layers, and not tagged with any of `ignoreTags` (water is walked round).
+    /// The scenery that counts is on these layers. What is tagged with one of `avoidTags`, and all below it, is kept
+    /// out of the mesh: water is walked round, and neither over nor under.
     LayerMask layers;
-    std::vector<std::string> ignoreTags = {"Water"};
+    std::vector<std::string> avoidTags = {"Water"};
     /// The most agents that may walk it at once.
     int maxAgents = 32;
 

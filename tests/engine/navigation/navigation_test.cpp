@@ -65,8 +65,15 @@ TEST_F(NavigationTest, AWayLeadsRoundTheWallAndPointsSnapToTheFloor) {
     EXPECT_FALSE(mesh.FindPath({0, 0, -1}, {0, 0.5f, 0}, true).empty());
 }
 
-TEST_F(NavigationTest, LooseThingsAreNotScenery) {
+TEST_F(NavigationTest, LooseThingsAreNotSceneryAndWaterIsWalkedRound) {
+    // A pond's surface over the floor south of the wall, from x -1 to 1.
+    Spawn("{name: Pond, tag: Water, BoxCollider: {center: [0, 0.2, -1], size: [2, 0.02, 0.6]}}");
+    surface->Build();
     EXPECT_TRUE(Mesh().IsStraightWalk({1.2f, 0, 1.5f}, {1.8f, 0, 1.5f}));
+    EXPECT_FALSE(Mesh().Nearest({0, 0.2f, -1}, Vec3(0.1f, 0.3f, 0.1f)).has_value());
+    const auto round = Mesh().FindPath({0, 0, -1.6f}, {0, 0, -0.4f});
+    EXPECT_GT(LengthOf(round), 1.8f);
+    for (const Vec3& corner : round) EXPECT_FALSE(std::abs(corner.x) < 1 && std::abs(corner.z + 1) < 0.3f);
 }
 
 TEST_F(NavigationTest, RandomPointsAroundSomewhereCanBeWalkedToFromIt) {
