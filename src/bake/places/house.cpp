@@ -6,6 +6,8 @@ namespace bake::inline places {
 namespace {
 
 constexpr float kSlabCollider = 0.2f;
+/// An open side stops even a cat thrown high by a trampoline.
+constexpr float kOpenSideHeight = 8;
 /// How far into a room a doorway is kept clear.
 constexpr float kDoorstep = 0.5f;
 
@@ -31,6 +33,11 @@ std::vector<Rect> HolesIn(const HousePlan& house, const RoomPlan& room, const Si
 void BuildWall(const HousePlan& house, const RoomPlan& room, const Side& side, Carpenter& carpenter) {
     const RoomStyle& style = room.style;
     const Plane plane = room.Wall(side);
+    if (room.IsOpen(side)) {
+        const Rect whole = WallRect(room.box, side);
+        carpenter.Block("Edge", plane.Slab({whole.min, {whole.size.x, kOpenSideHeight}}, -kHalfWall, 0));
+        return;
+    }
     const Rect inside = WallRect(room.Inside(), side),
                whole = Between(inside.min - kCornerLap, inside.Max() + kCornerLap);
     const std::vector<Rect> holes = HolesIn(house, room, side);
@@ -68,10 +75,11 @@ void BuildFloorAndCeiling(const HousePlan& house, size_t index, Carpenter& carpe
     const Plane floor{kUp * room.box.min.y, kRight, kForward, kUp};
     const Plane ceiling{kUp * room.box.max.y, kRight, kForward, -kUp};
     carpenter.Cover(floor, Flat(room.Inside()), wellsBelow, room.style.floor);
-    carpenter.Cover(ceiling, Flat(room.Inside()), wellsAbove, room.style.ceiling);
     for (const Rect& piece : Subtract(Flat(room.box), wellsBelow)) {
         carpenter.Tread("Floor", floor.Slab(piece, -kSlabCollider, 0));
     }
+    if (room.underSky) return;
+    carpenter.Cover(ceiling, Flat(room.Inside()), wellsAbove, room.style.ceiling);
     for (const Rect& piece : Subtract(Flat(room.box), wellsAbove)) {
         carpenter.Block("Ceiling", ceiling.Slab(piece, -kSlabCollider / 2, 0));
     }
@@ -98,6 +106,7 @@ Shape OuterWalls(const HousePlan& house) {
     Shape walls;
     for (const RoomPlan& room : house.rooms) {
         for (const Side& side : kSides) {
+            if (room.IsOpen(side)) continue;
             Plane plane = room.Wall(side);
             plane.origin += side.outward * (1.5f * kHalfWall);
             plane.normal = side.outward;

@@ -46,11 +46,15 @@ RoomStyle ReadStyle(Sources& sources, const Node& room) {
 
 RoomPlan ReadRoom(Sources& sources, const Node& node, float storeyHeight) {
     node.AllowOnly({"at", "size", "storey", "height", "style", "floor", "wall", "ceiling", "trim", "timber",
-                    "panelling", "dado", "openings", "stairs", "things"});
+                    "panelling", "dado", "openings", "stairs", "things", "sky", "open"});
     const Vec3 corner = Raised(node["at"].As<Vec2>(), node.Get("storey", 0) * (storeyHeight + kSlab));
     const Vec3 size = Raised(node["size"].As<Vec2>(), node.Get("height", storeyHeight));
     if (std::min({size.x, size.y, size.z}) < 1) node.Fail("a room is at least a metre each way");
-    return {node, {corner, corner + size}, ReadStyle(sources, node)};
+    RoomPlan room{node, {corner, corner + size}, ReadStyle(sources, node)};
+    room.underSky = node.Get("sky", false);
+    for (const Node& side : node.Optional("open").RequireList()) room.openSides.push_back(Side::Read(side).outward);
+    if (!room.openSides.empty() && !room.underSky) node["open"].Fail("only a room under the sky has open sides");
+    return room;
 }
 
 Opening ReadOpening(const Node& node, const HousePlan& house, size_t room) {

@@ -36,6 +36,12 @@ struct RoomPlan {
     /// To the middles of its walls, and from floor to ceiling.
     Bounds box;
     RoomStyle style;
+    /// A yard or a garden: it has no ceiling, and the sky shows above it.
+    bool underSky = false;
+    /// The sides that have no wall to see, only one to stop the cat, for a hedge or a fence to stand along.
+    std::vector<Vec3> openSides;
+
+    bool IsOpen(const Side& side) const { return std::ranges::find(openSides, side.outward) != openSides.end(); }
 
     Bounds Inside() const;
     /// The inner face of a wall, with heights from the floor.
