@@ -27,6 +27,9 @@ constexpr float kLowestPitch = -4;
 /// Looking straight down, the player would lose all sense of direction.
 constexpr float kHighestPitch = 70;
 constexpr float kNoRoom = 0.2f;
+/// Degrees aside that a cornered arm tries, nearest first, and how long it takes to swing there.
+constexpr float kSwingTime = 0.3f;
+constexpr float kSwings[] = {45, 90, 135};
 constexpr float kRoomToTilt = 0.3f;
 
 Quat Aim(float yaw, float pitch) {
@@ -55,7 +58,7 @@ void Boom::Clearance::Update(float free, float deltaTime) {
     }
 }
 
-Boom::Pose Boom::Follow(Vec3 anchor, const Framing& framing, float deltaTime) {
+Boom::Pose Boom::Follow(Vec3 anchor, const Framing& wantedFraming, float deltaTime) {
     const bool snap = !std::exchange(settled, true) || glm::distance(anchor, lastAnchor) > kLeap;
     lastAnchor = anchor;
     if (snap) {
@@ -68,13 +71,19 @@ Boom::Pose Boom::Follow(Vec3 anchor, const Framing& framing, float deltaTime) {
 
     // Every stretch of the way from the subject to the camera is swept, so no wall can come between them.
     const Vec3 base = anchor + kUp * freeHeight;
-    headroom.Update(FreeLength(base, kUp, framing.height + kGreatestLag), deltaTime);
-    const Vec3 pivot = base + kUp * std::clamp(level + framing.height - base.y, 0.0f, headroom.value);
+    headroom.Update(FreeLength(base, kUp, wantedFraming.height + kGreatestLag), deltaTime);
+    const Vec3 pivot = base + kUp * std::clamp(level + wantedFraming.height - base.y, 0.0f, headroom.value);
 
     const auto ease = [&](Eased& eased, float wanted) {
         if (snap) eased = {wanted};
         return eased.value = SmoothDamp(eased.value, wanted, eased.speed, kEaseTime, deltaTime);
     };
+    // Cornered under an overhang, such as a piano's keys, with room neither behind nor above, it swings aside to where
+    // there is room, and back once there is some behind.
+    Framing framing = wantedFraming;
+    const float swingWanted = SwingForRoom(pivot, wantedFraming);
+    if (snap) swing = {swingWanted};
+    framing.yaw += swing.value = SmoothDamp(swing.value, swingWanted, swing.speed, kSwingTime, deltaTime);
     // Under a low ceiling the arm has no length at all until it has ducked, so that cannot wait for easing.
     const float duckWanted = DuckForRoom(pivot, framing);
     const Vec3 eased = Aim(framing.yaw, framing.pitch - ease(duck, duckWanted)) * -kForward;
@@ -106,6 +115,24 @@ float Boom::FreeLength(Vec3 from, Vec3 direction, float wanted) const {
     const auto hit = Use<Physics>().SphereCast(from, radius, direction, wanted, filter);
     // Stopping short leaves the next sweep room to start in.
     return hit ? std::max(hit->distance - kSame, 0.0f) : wanted;
+}
+
+float Boom::SwingForRoom(Vec3 pivot, const Framing& framing) const {
+    const float enough = std::min(comfortableLength, framing.distance);
+    const auto freeAt = [&](float yaw) {
+        return FreeLength(pivot, Aim(framing.yaw + yaw, framing.pitch) * -kForward, enough);
+    };
+    const float behind = freeAt(0);
+    if (behind >= kCramped ||
+        FreeLength(pivot + Aim(framing.yaw, framing.pitch) * -kForward * behind, kUp, enough) >= enough) {
+        return 0;
+    }
+    for (const float aside : kSwings) {
+        for (const float yaw : {aside, -aside}) {
+            if (freeAt(yaw) >= enough) return yaw;
+        }
+    }
+    return 0;
 }
 
 float Boom::DuckForRoom(Vec3 pivot, const Framing& framing) const {

@@ -17,7 +17,7 @@ public:
 
     static void Describe(Type<Boom>& type);
 
-    Pose Follow(Vec3 anchor, const Framing& framing, float deltaTime);
+    Pose Follow(Vec3 anchor, const Framing& wantedFraming, float deltaTime);
     /// Makes the next pose owe nothing to the last.
     void Reset() { settled = false; }
 
@@ -37,6 +37,8 @@ private:
     };
 
     float FreeLength(Vec3 from, Vec3 direction, float wanted) const;
+    /// How many degrees aside the arm would have room, when it has none behind or above; none if no angle helps.
+    float SwingForRoom(Vec3 pivot, const Framing& framing) const;
     /// How many degrees lower the arm would have room; none if it has, or if no angle helps.
     float DuckForRoom(Vec3 pivot, const Framing& framing) const;
 
@@ -57,6 +59,7 @@ private:
     float levelSpeed = 0;
     Eased duck;
     Eased lift;
+    Eased swing;
     bool settled = false;
 };
 

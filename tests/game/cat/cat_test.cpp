@@ -15,7 +15,7 @@ namespace {
 using State = CatMovement::CatMovementStates;
 
 /// The lanes of the yard.
-constexpr float kStairs = 2, kSlope = 4, kTable = 6, kBall = 8, kPond = 10, kWall = 14, kTrampoline = 18;
+constexpr float kStairs = 2, kSlope = 4, kTable = 6, kBall = 8, kPond = 10, kWall = 14, kTrampoline = 18, kPiano = 22;
 
 class CatTest : public TestGame {
 protected:
@@ -293,6 +293,15 @@ TEST_F(CatTest, TheCameraIsSteadyUnderATableAndClimbsOverTheCatAtAWall) {
         ASSERT_LT(glm::distance(rig->Position(), last), 0.05f) << frame;
     }
     EXPECT_NEAR(At().z - rig->Position().z, 1.2f, 0.02f);
+}
+
+TEST_F(CatTest, WithItsBackToAPianoTheCameraSwingsAsideToKeepTheCatInView) {
+    StartAt(kPiano);
+    driver->Play(1);
+    const Vec3 away = Camera::Main()->Owner().Position() - At();
+    EXPECT_GT(glm::length(Vec2(away.x, away.z)), 0.6f) << "squeezed over the cat";
+    EXPECT_GT(away.z, -0.35f) << "inside the piano";
+    EXPECT_TRUE(Camera::Main()->layers.Has(mover->GetLayer()));
 }
 
 TEST_F(CatTest, TheCameraKeepsItsDistanceWhenTheCatBumpsItsHead) {
