@@ -26,6 +26,7 @@
 #include "game/world/characters/register.h"
 #include "game/world/creatures/register.h"
 #include "game/world/display/register.h"
+#include "game/world/holiday/register.h"
 #include "game/world/interactives/register.h"
 #include "game/world/spawning/register.h"
 #include "game/world/water/register.h"
@@ -69,6 +70,7 @@ void AddGame(World& world) {
     RegisterSpawning(world);
     RegisterWater(world);
     RegisterInteractives(world);
+    RegisterHoliday(world);
     RegisterCharacterReactions(world);
     RegisterQuests(world);
     RegisterDisplayComponents(world);

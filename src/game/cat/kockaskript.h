@@ -100,6 +100,14 @@ public:
     void tomenu();
     void StartCountdown();
 
+    // skateboard.cpp
+
+    /// "Get on the skateboard": the nearest one that the cat stands at.
+    void nasednoutNaSkate();
+    /// "Get off the skateboard": leaves it where the cat is.
+    void sesednoutZeSkate();
+    bool IsSkating() const { return skating.naSkatu; }
+
     /// Whether the buttons are read.
     bool isActiveControl = true;
     /// "End": the level is over.
@@ -130,6 +138,26 @@ private:
         bool trampoline = false;
         float lastTrampolineY = 0;
         bool isSlopeDefault = true;
+    };
+
+    /// The slots of `skateObjekty`.
+    enum BoardSlot { kOwnBoard, kSceneBoard };
+
+    struct Skating {
+        static void Describe(Type<Skating>& type);
+
+        /// The cat stands at a board and may get on.
+        bool skate = false;
+        /// "On the skateboard".
+        bool naSkatu = false;
+        /// Every board that the cat has stood at in this level.
+        std::vector<Ref<Object>> skates;
+        /// "Skateboard objects", by `BoardSlot`: the one under the cat's paws, and the one in the level that it rides.
+        std::vector<Ref<Object>> skateObjekty;
+        /// "Skateboard buttons": on, and off.
+        std::vector<Ref<Object>> skateTlacitka;
+        /// The tag of the board ridden.
+        std::string SkateName = "Zadnyskate";
     };
 
     // life_cycle.cpp
@@ -171,6 +199,19 @@ private:
     void OnTriggerLeave(Collider& other) override;
     void OnContact(const Contact& contact) override;
     void GreetPerson(const Object& person);
+    /// Opens a gift, or breaks a decoration, that the cat has run into.
+    void Unwrap(Object& thing, Collider& collider, bool gift);
+
+    // skateboard.cpp
+
+    static void DescribeSkating(Type<kockaskript>& type);
+    /// Notes a board that the cat comes to or leaves, if it is one.
+    void OnBoardTrigger(Object& board, bool entering);
+    void OnBoardLeave();
+    void SkateButtons();
+    void ShowSkateButton(int slot, bool show);
+    /// The nearest of them, or nothing.
+    Object* GetClosest(const std::vector<Ref<Object>>& boards) const;
 
     // level_score.cpp
 
@@ -214,6 +255,7 @@ private:
     Jump jump;
     LevelScore score;
     LevelEnd end;
+    Skating skating;
 };
 
 }

@@ -18,7 +18,8 @@ TEST_F(StandingTest, EveryLoosePropStaysUprightWhenItIsWoken) {
     std::vector<Object*> objects;
     for (const std::string& name : PropNames(sources)) {
         const Prop prop = BuildProp(sources, name);
-        if (!prop.IsLoose() || prop.kind == "hanging") continue;
+        // What hangs is held still until the cat disturbs it, and then it is meant to fall.
+        if (!prop.IsLoose() || prop.kind == "hanging" || prop.kind == "ornament") continue;
         const Vec3 place(objects.size() % kToARow * 2, 0, objects.size() / kToARow * 2);
         Node object = Node::Map({{"name", name}, {"position", place}, {"Body", Node::Map({{"mass", prop.mass}})}});
         AddColliders(object, prop.parts[0].solids);

@@ -14,6 +14,7 @@ void kockaskript::Buttons() {
     if (!pause.pauzaBool && !konec) {
         if (!catMovement->IsActing()) JumpButton();
         if (input.ButtonDown("Use") && !catMovement->IsHeldStill()) skrabani(true);
+        SkateButtons();
     }
     if (input.ButtonDown("Menu")) pause.pauzaBool ? tomenu() : SetPauseState(true);
     if (input.ButtonDown("Back") && pause.pauzaBool) SetPauseState(false);

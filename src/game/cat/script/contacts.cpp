@@ -23,11 +23,14 @@ void kockaskript::OnTriggerEnter(Collider& other) {
     if (object.HasTag("chicken")) PlayClip(kSecretFoodClip);
     if (object.Name().starts_with("M_")) GreetPerson(object);
     if (object.HasTag("Trampolina")) OnTrampolineEnter(object);
+    if (object.HasTag("Vanoce") || object.HasTag("Vanoce2")) Unwrap(object, other, object.HasTag("Vanoce"));
+    OnBoardTrigger(object, true);
 }
 
 void kockaskript::OnTriggerLeave(Collider& other) {
-    const Object& object = other.Owner();
+    Object& object = other.Owner();
     if (!IsSinglePlayer()) return;
+    OnBoardTrigger(object, false);
     if (object.HasTag("Trampolina")) jump.jumpSpeedNew = Jump::kBaseSpeed;
     if (object.Name() == "mesh_cooler_01") ShowControl(kCoolerButton, false);
     if (IsSeat(object.Name())) ShowControl(kChairButton, false);

@@ -2,12 +2,16 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/random.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/type.h"
 #include "engine/ui/label.h"
 #include "game/cat/hud/score_meter.h"
 #include "game/cat/kockaskript.h"
 #include "game/foundation/save_keys.h"
 #include "game/foundation/scene_names.h"
+#include "game/world/holiday/gift.h"
 
 namespace game::inline cat {
 namespace {
@@ -24,6 +28,11 @@ constexpr Reward kBoostedPunch{25, 54};
 constexpr Reward kBalloon{10, 34};
 constexpr Reward kCarousel{2, 14};
 constexpr Reward kSandpit{7, 19};
+constexpr Reward kGift{2, 69};
+constexpr Reward kDecoration{2, 49};
+/// What is left of a gift, and of a decoration, lingers so long for its sound and its confetti.
+constexpr float kGiftLingers = 5;
+constexpr float kDecorationLingers = 2;
 /// The carousel pays for so many seconds from the first visit.
 constexpr float kCarouselWindow = 180;
 
@@ -105,6 +114,26 @@ bool kockaskript::ScoreTrigger(const Object& other) {
     }
     if (other.Name() == "Pisk1" || other.Name() == "Pisk2") score.Add(kSandpit.Draw());
     return true;
+}
+
+}
+
+namespace game::inline cat {
+
+void kockaskript::Unwrap(Object& thing, Collider& collider, bool gift) {
+    // An opened gift must not stand in the cat's way, nor sink through the floor while its confetti flies.
+    for (Collider* part : thing.GetAll<Collider>()) part->SetEnabled(false);
+    collider.SetEnabled(false);
+    if (Body* body = thing.Get<Body>()) body->kinematic = true;
+    if (AudioSource* sound = thing.Get<AudioSource>()) sound->Play();
+    const Vanoce* looks = thing.Get<Vanoce>();
+    if (looks && looks->mr) {
+        if (MeshRenderer* mesh = looks->mr->Get<MeshRenderer>()) mesh->SetEnabled(false);
+    }
+    if (looks && looks->rozbity && gift) looks->rozbity->SetActive(true);
+    thing.SetTag(kUntagged);
+    score.Add((gift ? kGift : kDecoration).Draw());
+    thing.Destroy(gift ? kGiftLingers : kDecorationLingers);
 }
 
 }

@@ -57,6 +57,7 @@ void kockaskript::Describe(Type<kockaskript>& type) {
     DescribeQuests(type);
     DescribeScore(type);
     DescribeLevelEnd(type);
+    DescribeSkating(type);
 }
 
 void kockaskript::OnSceneLoaded(const Scene& scene, LoadMode mode) {
@@ -95,6 +96,7 @@ void kockaskript::TakeTouchControls() {
     const Ref canvas = FindByTag("TouchCanvas");
     const Ref helper = canvas->Get<TouchCanvasHelper>();
     ovladani = helper->GetOvladani();
+    skating.skateTlacitka = helper->GetSkateTlacitka();
     ShowControl(kJumpButton, true);
     ShowControl(kPunchButton, true);
     jumpButtonImage = FillOf(helper->GetOvladaniAt(kJumpButton));
