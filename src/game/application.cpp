@@ -28,6 +28,7 @@
 #include "game/world/display/register.h"
 #include "game/world/holiday/register.h"
 #include "game/world/interactives/register.h"
+#include "game/world/props/register.h"
 #include "game/world/spawning/register.h"
 #include "game/world/water/register.h"
 #include "services/http/curl_http.h"
@@ -71,6 +72,7 @@ void AddGame(World& world) {
     RegisterWater(world);
     RegisterInteractives(world);
     RegisterHoliday(world);
+    RegisterLevelProps(world);
     RegisterCharacterReactions(world);
     RegisterQuests(world);
     RegisterDisplayComponents(world);

@@ -199,6 +199,8 @@ private:
     void OnTriggerLeave(Collider& other) override;
     void OnContact(const Contact& contact) override;
     void GreetPerson(const Object& person);
+    /// Catching a balloon's string lets it fly away; leaping at the balloon pops it, for a reward.
+    void TouchBalloon(const Object& part);
     /// Opens a gift, or breaks a decoration, that the cat has run into.
     void Unwrap(Object& thing, Collider& collider, bool gift);
 

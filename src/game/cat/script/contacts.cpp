@@ -2,6 +2,7 @@
 #include "engine/physics/collider.h"
 #include "game/cat/kockaskript.h"
 #include "game/foundation/save_keys.h"
+#include "game/world/props/balloon.h"
 
 namespace game::inline cat {
 namespace {
@@ -25,6 +26,7 @@ void kockaskript::OnTriggerEnter(Collider& other) {
     if (object.HasTag("Trampolina")) OnTrampolineEnter(object);
     if (object.HasTag("Vanoce") || object.HasTag("Vanoce2")) Unwrap(object, other, object.HasTag("Vanoce"));
     OnBoardTrigger(object, true);
+    if (object.HasTag("Balonek")) TouchBalloon(object);
 }
 
 void kockaskript::OnTriggerLeave(Collider& other) {
@@ -41,6 +43,18 @@ void kockaskript::OnContact(const Contact& contact) {
     Object& object = contact.other.Owner();
     if (object.Position().y < jump.lastTrampolineY) OnTrampolineExit();
     ScoreContact(object);
+}
+
+void kockaskript::TouchBalloon(const Object& part) {
+    // The balloon and its string hang under the part that rises, which hangs under the balloon's own object.
+    const Object* seen = part.Parent();
+    balonekBum* balloon = seen && seen->Parent() ? seen->Parent()->Get<balonekBum>() : nullptr;
+    if (!balloon) return;
+    if (part.Name() == "Provazek") balloon->uleti();
+    if (part.Name() == "Balonek") {
+        PopBaloon();
+        balloon->vybuchh();
+    }
 }
 
 void kockaskript::GreetPerson(const Object& person) {

@@ -1,0 +1,15 @@
+#include "game/world/props/register.h"
+
+#include "engine/scene/types.h"
+#include "game/world/props/balloon.h"
+#include "game/world/props/start_as_kinematic.h"
+
+namespace game::inline world {
+
+void RegisterLevelProps(World&) {
+    Types& types = Use<Types>();
+    types.Add<balonekBum>("balonekBum");
+    types.Add<StartAsKinematic>("StartAsKinematic");
+}
+
+}
