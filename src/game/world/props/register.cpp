@@ -3,6 +3,7 @@
 #include "engine/scene/types.h"
 #include "game/world/props/balloon.h"
 #include "game/world/props/start_as_kinematic.h"
+#include "game/world/props/warehouse_fire.h"
 
 namespace game::inline world {
 
@@ -10,6 +11,7 @@ void RegisterLevelProps(World&) {
     Types& types = Use<Types>();
     types.Add<balonekBum>("balonekBum");
     types.Add<StartAsKinematic>("StartAsKinematic");
+    types.Add<horeni2>("horeni2");
 }
 
 }
