@@ -13,7 +13,6 @@ using StandingTest = TestWorld;
 TEST_F(StandingTest, EveryLoosePropStaysUprightWhenItIsWoken) {
     constexpr int kToARow = 20;
     RegisterPhysics(world);
-    Spawn("BoxCollider: {center: [0, -0.5, 0], size: [200, 1, 200]}");
     SourceTree sources(ShareFolder() / "assets");
     std::vector<Object*> objects;
     for (const std::string& name : PropNames(sources)) {
@@ -21,6 +20,8 @@ TEST_F(StandingTest, EveryLoosePropStaysUprightWhenItIsWoken) {
         // What hangs is held still until the cat disturbs it, and then it is meant to fall.
         if (!prop.IsLoose() || prop.kind == "hanging" || prop.kind == "ornament") continue;
         const Vec3 place(objects.size() % kToARow * 2, 0, objects.size() / kToARow * 2);
+        // A floor of its own: contacts on one vast box grow coarse far from its middle, and tip small props there.
+        Spawn(fmt::format("BoxCollider: {{center: [{}, -0.5, {}], size: [1.9, 1, 1.9]}}", place.x, place.z));
         Node object = Node::Map({{"name", name}, {"position", place}, {"Body", Node::Map({{"mass", prop.mass}})}});
         AddColliders(object, prop.parts[0].solids);
         objects.push_back(&Spawn(object.ToYaml()));
