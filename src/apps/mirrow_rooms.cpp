@@ -1,0 +1,37 @@
+#include <CLI/CLI.hpp>
+#include <atomic>
+#include <csignal>
+
+#include "engine/core/log.h"
+#include "services/rooms/room_host.h"
+
+namespace {
+
+std::atomic<bool> stopping = false;
+
+}
+
+int main(int argc, char** argv) {
+    std::string address = "0.0.0.0";
+    uint16_t port = 5056;
+    std::string log;
+
+    CLI::App app("Serves the rooms in which players of Mirrow and Wendrel meet.");
+    app.add_option("--address", address, "The address to listen on")->capture_default_str();
+    app.add_option("--port", port, "The UDP port to listen on")->capture_default_str();
+    app.add_option("--log", log, "Also writes the log to this file");
+    CLI11_PARSE(app, argc, argv);
+
+    if (!log.empty()) engine::LogToFile(log);
+    auto host = services::RoomHost::Listen(address, port);
+    if (!host) {
+        engine::LogError("Cannot listen on {}:{}", address, port);
+        return EXIT_FAILURE;
+    }
+    std::signal(SIGINT, [](int) { stopping = true; });
+    std::signal(SIGTERM, [](int) { stopping = true; });
+    engine::LogInfo("Serving rooms on {}:{}", address, host->Port());
+    host->Run(stopping);
+    engine::LogInfo("Stopped");
+    return EXIT_SUCCESS;
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "services/rooms/transport.h"
+
+struct _ENetHost;
+struct _ENetPeer;
+
+namespace services::inline rooms {
+
+/// The one place that speaks ENet: a host that listens for many peers or connects to one.
+class EnetHost : public Transport {
+public:
+    struct Event {
+        enum class Kind { Connected, Received, Disconnected } kind = Kind::Received;
+        PeerId peer = 0;
+        std::vector<uint8_t> bytes;
+    };
+
+    /// Null when the address does not resolve or the port is taken.
+    static std::unique_ptr<EnetHost> Listen(const std::string& address, uint16_t port, size_t peers);
+    static std::unique_ptr<EnetHost> Connect(const std::string& address, uint16_t port);
+    ~EnetHost() override;
+
+    /// Takes the next event, waiting up to `waitMs` for one only if none has arrived.
+    bool Poll(Event& event, uint32_t waitMs);
+    /// Hands what is queued to the socket now, rather than at the next poll.
+    void Flush();
+
+    void Send(PeerId peer, std::span<const uint8_t> bytes, Channel channel) override;
+    void Drop(PeerId peer, std::string_view reason) override;
+    /// Cuts every peer off at once, as a stopping server or a leaving client does.
+    void DisconnectAll();
+    uint32_t RoundTripMs(PeerId peer) const;
+    uint16_t Port() const;
+
+private:
+    explicit EnetHost(_ENetHost* host) : host(host) {}
+
+    _ENetHost* host;
+    PeerId nextPeer = 1;
+    std::unordered_map<PeerId, _ENetPeer*> peers;
+};
+
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include "services/rooms/enet_host.h"
+#include "services/rooms/room_server.h"
+
+namespace services::inline rooms {
+
+/// The room server on a socket: `mirrow-rooms` runs one in its main thread, and a game with no server to meet runs
+/// one on a thread of its own.
+class RoomHost {
+public:
+    /// Null when the port cannot be had.
+    static std::unique_ptr<RoomHost> Listen(const std::string& address, uint16_t port, RateLimit rate = {});
+    ~RoomHost();
+
+    /// Serves until `stop` is set, then tells every client goodbye.
+    void Run(const std::atomic<bool>& stop);
+    /// Serves on a thread until this goes.
+    void Start();
+
+    uint16_t Port() const { return host->Port(); }
+
+private:
+    RoomHost(std::unique_ptr<EnetHost> host, RateLimit rate);
+    uint32_t NowMs() const;
+    /// Handles everything that has arrived, waiting briefly for the first.
+    void Serve();
+
+    std::unique_ptr<EnetHost> host;
+    RoomServer server;
+    std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
+    std::atomic<bool> stopping = false;
+    std::thread thread;
+};
+
+}

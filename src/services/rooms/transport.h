@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "services/prelude.h"
+
+namespace services::inline rooms {
+
+/// A connection as the server's network layer numbers it.
+using PeerId = uint32_t;
+
+/// Reliable messages arrive all and in order; streams may be lost, and an old one never overtakes a newer.
+enum class Channel : uint8_t { Reliable, Stream };
+
+/// The server's logic speaks to its clients through this, so that tests can stand in for the network.
+class Transport {
+public:
+    virtual ~Transport() = default;
+    virtual void Send(PeerId peer, std::span<const uint8_t> bytes, Channel channel) = 0;
+    /// Cuts a client off, telling it why.
+    virtual void Drop(PeerId peer, std::string_view reason) = 0;
+};
+
+}
