@@ -29,6 +29,7 @@
 #include "game/world/holiday/register.h"
 #include "game/world/interactives/register.h"
 #include "game/world/props/register.h"
+#include "game/world/rides/register.h"
 #include "game/world/spawning/register.h"
 #include "game/world/water/register.h"
 #include "services/http/curl_http.h"
@@ -73,6 +74,7 @@ void AddGame(World& world) {
     RegisterInteractives(world);
     RegisterHoliday(world);
     RegisterLevelProps(world);
+    RegisterRides(world);
     RegisterCharacterReactions(world);
     RegisterQuests(world);
     RegisterDisplayComponents(world);

@@ -4,6 +4,7 @@
 #include "game/cat/script/level_end.h"
 #include "game/cat/script/level_score.h"
 #include "game/foundation/duration_timer.h"
+#include "game/world/rides/carousels.h"
 
 namespace engine::inline animation {
 class Animator;
@@ -70,6 +71,15 @@ public:
     void OnTrampolineExit();
     /// Keeps the cat from walking up what it pushes.
     void OnCollisionToMovable();
+
+    // rides.cpp
+
+    /// Seats the cat on a carousel, a ceiling fan or a gramophone, or takes it off. `lookUp` is not used.
+    void OnCarousel(bool key, Object* carousel, Carousels::Type type, bool lookUp);
+    /// Jumps off a carousel, down to where the cat got on.
+    void OnCarouselJumpOff();
+    bool IsOnCarousel() const { return rides.kolotoc; }
+    bool IsJumpingOutOfCarousel() const { return rides.isJumpingOutOfCarousel; }
 
     // cut_scenes.cpp
 
@@ -158,6 +168,17 @@ private:
         std::vector<Ref<Object>> skateTlacitka;
         /// The tag of the board ridden.
         std::string SkateName = "Zadnyskate";
+    };
+
+    struct Rides {
+        /// "Carousel": the cat is seated on one.
+        bool kolotoc = false;
+        bool isJumpingOutOfCarousel = false;
+        /// Where the cat got on.
+        std::optional<Vec3> carouselExitPoint;
+        Ref<Object> carousel;
+        /// Where the moving object hung before it was seated.
+        Ref<Object> formerParent;
     };
 
     // life_cycle.cpp
@@ -255,6 +276,7 @@ private:
     bool cooldownNaLidi = false;
     Pause pause;
     Jump jump;
+    Rides rides;
     LevelScore score;
     LevelEnd end;
     Skating skating;

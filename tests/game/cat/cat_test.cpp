@@ -209,6 +209,34 @@ TEST_F(CatTest, BouncesOnATrampolineUntilItLandsBesideIt) {
     EXPECT_LT(Peak(1), 0.01f);
 }
 
+TEST_F(CatTest, RidesARoundaboutOnceItTurnsAndJumpsOffWhereItGotOn) {
+    constexpr Vec3 kRoundabout{26, 0, 3};
+    Spawn("{template: templates/garden/carousel}", {.position = kRoundabout});
+    Object* const root = mover->Parent();
+    const auto seated = [&] { return mover->Parent() != root; };
+
+    // Standing still, it takes nobody, even a cat dropped on its seat.
+    StartAt(kRoundabout.x, kRoundabout.z + 0.45f);
+    driver->Play(1);
+    EXPECT_FALSE(seated());
+
+    // A shove at the push bar sets it going, and the seat comes round to the cat.
+    StartAt(kRoundabout.x);
+    ASSERT_TRUE(RunTo(2.3f));
+    ASSERT_TRUE(driver->PlayUntil(seated, 6));
+    const Vec3 boarded = mover->Parent()->Position();
+    driver->Play(1);
+    EXPECT_GT(glm::distance(At(), boarded), 0.3f);
+    EXPECT_GT(mover->Up().y, 0.99f);
+
+    // A jump sets it down where it got on, upright, and the seat passes it by for a while.
+    Press(Key::Space, 0.1f);
+    EXPECT_EQ(mover->Parent(), root);
+    EXPECT_LT(glm::distance(Vec2(At().x, At().z), Vec2(kRoundabout.x, 2.3f)), 0.5f);
+    driver->Play(1.5f);
+    EXPECT_FALSE(seated());
+}
+
 TEST_F(CatTest, LeftAloneItIdlesAndWandersWhileTheCameraWaits) {
     StartAt(-10);
     ASSERT_TRUE(driver->PlayUntil([&] { return Playing().starts_with("Idle_"); }, 3));

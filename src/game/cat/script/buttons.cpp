@@ -27,7 +27,7 @@ void kockaskript::JumpButton() {
     if ((input.ButtonHeld("Jump") || InputUtils::Jump.IsPressed()) && !jump.skokk) {
         zacatekSkok();
     } else if (input.ButtonUp("Jump") || InputUtils::Jump.IsUp()) {
-        skok();
+        rides.kolotoc ? OnCarouselJumpOff() : skok();
     }
 }
 

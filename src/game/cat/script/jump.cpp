@@ -33,7 +33,7 @@ float LaunchBonus(float charge) {
 }
 
 void kockaskript::zacatekSkok() {
-    if (jump.trampoline || jump.skokk || !controller->IsGrounded()) return;
+    if (jump.trampoline || jump.skokk || rides.isJumpingOutOfCarousel || !controller->IsGrounded()) return;
     catMovement->OnJumpPressed();
     SetSkokSlider(jump.silaSkoku + Time().delta * kChargeRate);
     if (jump.silaSkoku >= 1) skok();
