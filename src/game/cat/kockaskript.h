@@ -168,6 +168,8 @@ private:
         std::vector<Ref<Object>> skateTlacitka;
         /// The tag of the board ridden.
         std::string SkateName = "Zadnyskate";
+        /// Where the cat was a frame ago, for the sound of the wheels.
+        Vec3 lastPosition{0};
     };
 
     struct Rides {
@@ -232,6 +234,8 @@ private:
     void OnBoardTrigger(Object& board, bool entering);
     void OnBoardLeave();
     void SkateButtons();
+    /// The wheels rumble as loud as the board rolls fast.
+    void RollBoard();
     void ShowSkateButton(int slot, bool show);
     /// The nearest of them, or nothing.
     Object* GetClosest(const std::vector<Ref<Object>>& boards) const;

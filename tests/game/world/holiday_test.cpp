@@ -1,4 +1,5 @@
 #include "engine/audio/audio.h"
+#include "engine/input/events.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/find.h"
 #include "game/world/holiday/candle_fire.h"
@@ -108,6 +109,30 @@ TEST_F(HolidayTest, TheCatRidesTheSecretSkateboardAwayFromItsHidingPlacesAndLeav
     EXPECT_FALSE(Cat().IsSkating());
     EXPECT_TRUE(board.IsActive());
     EXPECT_LT(glm::distance(board.Position(), mover.Position()), 0.05f);
+}
+
+TEST_F(HolidayTest, OnABoardTheCatOutrunsItsOwnLegsAndCoastsOnWhenTheStickIsLetGo) {
+    EnterBareLevel();
+    Spawn("{QuestsMaker: {}, ActivityQuest: [{id: 1, InitMethod: RideSkate, goal: 2}]}");
+    Spawn("{template: templates/holiday/secret_skateboard, position: [0, 0, -4.7]}");
+    // Once the quests are counted.
+    driver->Play(3);
+    ASSERT_TRUE(Cat().Call("nasednoutNaSkate"));
+    Object& mover = *Cat().Owner().Parent();
+    const auto travelled = [&](float seconds) {
+        const Vec3 from = mover.Position();
+        driver->Play(seconds);
+        return glm::distance(from, mover.Position());
+    };
+
+    driver->Push(KeyEvent{Key::W, true});
+    driver->Play(2);
+    EXPECT_GT(travelled(1), 1.5f);
+    driver->Push(KeyEvent{Key::W, false});
+    EXPECT_GT(travelled(0.5f), 0.6f);
+    // Until it rolls to a stop.
+    driver->Play(8);
+    EXPECT_LT(travelled(1), 0.05f);
 }
 
 }

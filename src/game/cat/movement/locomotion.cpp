@@ -78,7 +78,10 @@ void CatMovement::Move() {
     gait.forwardAmount = local.z;
     UpdateSpeed();
 
-    if (steered) {
+    if (water.isSkating) {
+        // A board rolls the way it points: the stick only turns it, and it coasts on when let go.
+        gait.movement = Normalized(avatar->Forward() * Vec3(1, 0, 1)) * (Time().delta * gait.moveSpeedIncrement);
+    } else if (steered) {
         gait.movement = gait.moveForward * (Time().delta * gait.moveSpeedIncrement);
     } else if (gait.verticalSpeedOnInputEnd < 0) {
         gait.movement = Vec3(0);
@@ -97,12 +100,15 @@ void CatMovement::Move() {
 
 void CatMovement::UpdateSpeed() {
     constexpr float kTiredSpeed = 0.6f;
-    constexpr float kSkatingSpeed = 1.3f;
+    constexpr float kSkatingSpeed = 2.2f;
+    constexpr float kPushOff = 1.2f;
+    constexpr float kCoasting = 0.45f;
     float& speed = gait.moveSpeedIncrement;
     if (!stamina->CanRun()) {
         Approach(speed, kTiredSpeed, 5);
     } else if (water.isSkating) {
-        Approach(speed, kSkatingSpeed, 2);
+        const float push = std::min(glm::length(gait.moveForward), 1.0f);
+        Approach(speed, kSkatingSpeed * push, push > 0 ? kPushOff : kCoasting);
     } else if (gait.stopToIdle) {
         Approach(speed, 0.0f, 20);
     } else if (idle.isAIMove) {

@@ -113,6 +113,7 @@ void kockaskript::OnFrame() {
         animator->SetBool("OnGround", controller->IsGrounded());
         Buttons();
     }
+    RollBoard();
     // Speed gathered while the cat is held in mid-air would slam it down afterwards.
     if (!catMovement->IsHeldStill()) ApplyGravity();
     RunCountdown();

@@ -1,3 +1,4 @@
+#include "engine/audio/audio_source.h"
 #include "engine/scene/type.h"
 #include "game/achievements/achievements_manager.h"
 #include "game/cat/kockaskript.h"
@@ -14,6 +15,8 @@ namespace {
 constexpr std::array kBoardTags{"skate1", "skate2", "skate3"};
 /// The slots of `skateTlacitka`.
 enum SkateButton { kGetOn, kGetOff };
+/// The wheels are at their loudest from this speed, in metres a second.
+constexpr float kFullRoll = 2;
 
 bool IsBoard(const Object& object) {
     return std::ranges::any_of(kBoardTags, [&](const char* tag) { return object.HasTag(tag); });
@@ -53,6 +56,15 @@ void kockaskript::SkateButtons() {
         if (InputUtils::SkateOut.IsDown()) sesednoutZeSkate();
     } else if (InputUtils::SkateIn.IsDown()) {
         nasednoutNaSkate();
+    }
+}
+
+void kockaskript::RollBoard() {
+    const Vec3 now = parentObj->Position();
+    const Vec3 moved = (now - std::exchange(skating.lastPosition, now)) * Vec3(1, 0, 1);
+    if (!skating.naSkatu || !skating.skateObjekty[kOwnBoard] || Time().delta <= 0) return;
+    if (AudioSource* wheels = skating.skateObjekty[kOwnBoard]->Get<AudioSource>()) {
+        wheels->volume = std::min(glm::length(moved) / Time().delta / kFullRoll, 1.0f);
     }
 }
 
