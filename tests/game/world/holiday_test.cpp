@@ -59,9 +59,7 @@ TEST_F(HolidayTest, APresentTearsOpenAndADecorationBreaksWhenTheCatRunsIntoThem)
     };
     const Case cases[] = {
         {"{template: templates/holiday/gifts/red}", 2, 69, 5, "sounds/things/sleigh_bells"},
-        {"{template: templates/props/bauble, tag: Vanoce2, Body: {kinematic: true}, AudioSource: {takes: "
-         "sounds/breaks/glass}, BoxCollider: [{size: 0.2, trigger: true}], Vanoce: {mr: .}}",
-         2, 49, 2, "sounds/breaks/glass"},
+        {"{template: templates/holiday/candy_cane}", 2, 49, 2, "sounds/breaks/ceramic"},
     };
     for (const auto& [yaml, least, most, lingers, sound] : cases) {
         Object& thing = Spawn(yaml, {.position = Vec3(0, 0.01f, 1)});
