@@ -15,6 +15,8 @@ struct GameConfig {
     std::string Mirrow_QuorixAppID_1;
     std::string Mirrow_QuorixAppID_2;
     std::string Wendrel_QuorixAppID;
+    std::string roomServer;
+    int roomPort = 5056;
 };
 
 }

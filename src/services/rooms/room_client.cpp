@@ -147,6 +147,10 @@ void RoomClient::Remove(uint32_t view) {
     Send(message::Remove{view});
 }
 
+void RoomClient::Stream(uint32_t view, std::vector<uint8_t> data) {
+    if (state == RoomState::InRoom && Owns(view)) Send(message::Stream{view, std::move(data)});
+}
+
 void RoomClient::Observe(uint32_t view, std::function<std::vector<uint8_t>()> write) {
     observed[view] = std::move(write);
 }
@@ -211,7 +215,7 @@ void RoomClient::Service() {
     if (state == RoomState::InRoom && now - streamedMs >= streamIntervalMs) {
         streamedMs = now;
         for (const auto& [view, write] : observed) {
-            if (Owns(view)) Send(message::Stream{view, write()});
+            if (Owns(view)) Stream(view, write());
         }
     }
     link->Flush();

@@ -97,6 +97,8 @@ public:
     void Create(const std::string& templateName, std::array<float, 3> position, std::array<float, 4> rotation,
                 bool anyMayRemove = false);
     void Remove(uint32_t view);
+    /// Sends an object's state now, if the object is ours.
+    void Stream(uint32_t view, std::vector<uint8_t> data);
     /// Sends what `write` says ten times a second for as long as the object is ours.
     void Observe(uint32_t view, std::function<std::vector<uint8_t>()> write);
 
