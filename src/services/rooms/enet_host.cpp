@@ -28,6 +28,11 @@ std::optional<ENetAddress> Resolve(const std::string& name, uint16_t port) {
     return address;
 }
 
+/// ENet thins out unreliable packets when a peer's round trip grows; a stream's newest state is never thinned.
+void KeepEveryStream(ENetPeer* peer) {
+    enet_peer_throttle_configure(peer, ENET_PEER_PACKET_THROTTLE_INTERVAL, ENET_PEER_PACKET_THROTTLE_SCALE, 0);
+}
+
 void WidenBuffers(ENetHost* host) {
     enet_socket_set_option(host->socket, ENET_SOCKOPT_RCVBUF, socketBuffer);
     enet_socket_set_option(host->socket, ENET_SOCKOPT_SNDBUF, socketBuffer);
@@ -81,6 +86,7 @@ bool EnetHost::Poll(Event& event, uint32_t waitMs) {
                 raw.peer->data = reinterpret_cast<void*>(static_cast<uintptr_t>(id));
             }
             peers[id] = raw.peer;
+            KeepEveryStream(raw.peer);
             event = {Event::Kind::Connected, id, {}};
             return true;
         }
@@ -103,22 +109,54 @@ bool EnetHost::Poll(Event& event, uint32_t waitMs) {
 }
 
 void EnetHost::Flush() {
+    holding = false;
+    for (const Held& one : held) {
+        // Our own references are given back; those that the peers took when it was queued keep it.
+        --one.packet->referenceCount;
+        if (one.peer != 0) Queue(one.peer, one.packet, one.channel);
+        if (one.packet->referenceCount == 0) enet_packet_destroy(one.packet);
+    }
+    held.clear();
     enet_host_flush(host);
 }
 
 void EnetHost::Send(PeerId peer, std::span<const uint8_t> bytes, Channel channel) {
-    auto found = peers.find(peer);
-    if (found == peers.end()) return;
+    SendMany(std::span(&peer, 1), bytes, channel);
+}
+
+void EnetHost::SendMany(std::span<const PeerId> to, std::span<const uint8_t> bytes, Channel channel) {
     bool reliable = channel == Channel::Reliable;
+    // One packet, counted by each peer that queues it, rather than a copy for each. A reference of our own keeps it
+    // until all are queued.
     ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
-    if (enet_peer_send(found->second, static_cast<uint8_t>(channel), packet) < 0) enet_packet_destroy(packet);
+    ++packet->referenceCount;
+    for (PeerId peer : to) Queue(peer, packet, channel);
+    if (!holding) {
+        if (--packet->referenceCount == 0) enet_packet_destroy(packet);
+    } else {
+        held.push_back({0, channel, packet});
+    }
+}
+
+void EnetHost::Queue(PeerId peer, ENetPacket* packet, Channel channel) {
+    if (holding) {
+        ++packet->referenceCount;
+        held.push_back({peer, channel, packet});
+        return;
+    }
+    if (auto found = peers.find(peer); found != peers.end()) {
+        enet_peer_send(found->second, static_cast<uint8_t>(channel), packet);
+    }
 }
 
 void EnetHost::Drop(PeerId peer, std::string_view reason) {
     auto found = peers.find(peer);
     if (found == peers.end()) return;
+    // Now, as the peer is forgotten before anything held back goes out.
+    bool held = std::exchange(holding, false);
     Send(peer, Encode(ServerMessage(message::Dropped{std::string(reason.substr(0, Limits::textBytes))})),
          Channel::Reliable);
+    holding = held;
     // Later, so that the reason goes out first; the peer's events are no longer heard.
     enet_peer_disconnect_later(found->second, 0);
     found->second->data = nullptr;

@@ -9,6 +9,7 @@
 
 struct _ENetHost;
 struct _ENetPeer;
+struct _ENetPacket;
 
 namespace services::inline rooms {
 
@@ -28,10 +29,14 @@ public:
 
     /// Takes the next event, waiting up to `waitMs` for one only if none has arrived.
     bool Poll(Event& event, uint32_t waitMs);
-    /// Hands what is queued to the socket now, rather than at the next poll.
+    /// Hands what is queued to the socket now, rather than at the next poll; sends what was held back.
     void Flush();
+    /// Until the next `Flush`, holds back what is sent, so that each peer then gets all of it in one datagram rather
+    /// than one for each pass over the socket.
+    void HoldBack() { holding = true; }
 
     void Send(PeerId peer, std::span<const uint8_t> bytes, Channel channel) override;
+    void SendMany(std::span<const PeerId> peers, std::span<const uint8_t> bytes, Channel channel) override;
     void Drop(PeerId peer, std::string_view reason) override;
     /// Cuts every peer off at once, as a stopping server or a leaving client does.
     void DisconnectAll();
@@ -41,7 +46,17 @@ public:
 private:
     explicit EnetHost(_ENetHost* host) : host(host) {}
 
+    struct Held {
+        PeerId peer;
+        Channel channel;
+        _ENetPacket* packet;
+    };
+
+    void Queue(PeerId peer, _ENetPacket* packet, Channel channel);
+
     _ENetHost* host;
+    bool holding = false;
+    std::vector<Held> held;
     PeerId nextPeer = 1;
     std::unordered_map<PeerId, _ENetPeer*> peers;
 };

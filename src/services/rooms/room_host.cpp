@@ -10,6 +10,8 @@ namespace {
 constexpr size_t maximumPeers = 4095;
 /// Long enough not to spin, short enough that a relay waits for no timer.
 constexpr uint32_t waitMs = 2;
+constexpr auto passMs = std::chrono::milliseconds(1);
+constexpr auto drainMs = std::chrono::milliseconds(3);
 
 }
 
@@ -34,9 +36,13 @@ uint32_t RoomHost::NowMs() const {
 }
 
 void RoomHost::Serve() {
+    auto begun = std::chrono::steady_clock::now();
     EnetHost::Event event;
-    // Every event is handled before the next wait, or joins starve behind the streams.
-    for (uint32_t wait = waitMs; host->Poll(event, wait); wait = 0) {
+    host->HoldBack();
+    // Every event is handled before the next wait, or joins starve behind the streams; but what is relayed goes out
+    // before long even under a flood.
+    for (uint32_t wait = waitMs; std::chrono::steady_clock::now() - begun < drainMs && host->Poll(event, wait);
+         wait = 0) {
         uint32_t now = NowMs();
         switch (event.kind) {
             case EnetHost::Event::Kind::Connected: server.Connected(event.peer, now); break;
@@ -46,6 +52,9 @@ void RoomHost::Serve() {
     }
     server.Tick(NowMs());
     host->Flush();
+    // Each pass over the socket also passes over every peer, so under a steady trickle the passes are spaced out a
+    // little and each takes a batch.
+    std::this_thread::sleep_until(begun + passMs);
 }
 
 void RoomHost::Run(const std::atomic<bool>& stop) {

@@ -353,9 +353,12 @@ void RoomServer::Send(const Client& client, const ServerMessage& message, Channe
 
 void RoomServer::Broadcast(const Room& room, const ServerMessage& message, const Client* except, Channel channel) {
     auto bytes = Encode(message);
+    std::array<PeerId, Limits::members> peers;
+    size_t count = 0;
     for (const Client* member : room.members) {
-        if (member != except) transport.Send(member->peer, bytes, channel);
+        if (member != except) peers[count++] = member->peer;
     }
+    transport.SendMany(std::span(peers.data(), count), bytes, channel);
 }
 
 }

@@ -19,6 +19,10 @@ class Transport {
 public:
     virtual ~Transport() = default;
     virtual void Send(PeerId peer, std::span<const uint8_t> bytes, Channel channel) = 0;
+    /// The same bytes to several peers, which a network layer may share between them.
+    virtual void SendMany(std::span<const PeerId> peers, std::span<const uint8_t> bytes, Channel channel) {
+        for (PeerId peer : peers) Send(peer, bytes, channel);
+    }
     /// Cuts a client off, telling it why.
     virtual void Drop(PeerId peer, std::string_view reason) = 0;
 };
