@@ -1,5 +1,7 @@
 #include "engine/render/painter.h"
 
+#include "engine/render/texture.h"
+
 namespace engine::inline render {
 namespace {
 
@@ -11,12 +13,23 @@ bool SameClip(const std::optional<Rect>& a, const std::optional<Rect>& b) {
 
 void Painter::Triangles(const Texture* texture, std::span<const PaintVertex> corners, std::span<const uint16_t> order) {
     if (order.empty()) return;
-    if (batches.empty() || batches.back().texture != texture || !SameClip(batches.back().clip, clip)) {
-        batches.push_back({texture, clip, indices.size(), 0});
+    const bool isCoverage = texture && texture->IsCoverageOnly();
+    const bool fits = !batches.empty() && SameClip(batches.back().clip, clip) &&
+                      (isCoverage ? !hasCoverage || batches.back().coverage == texture
+                                  : !hasTexture || batches.back().texture == texture);
+    if (!fits) {
+        batches.push_back({nullptr, nullptr, clip, indices.size(), 0});
+        hasTexture = hasCoverage = false;
     }
-    batches.back().indexCount += order.size();
+    Batch& batch = batches.back();
+    (isCoverage ? batch.coverage : batch.texture) = texture;
+    (isCoverage ? hasCoverage : hasTexture) = true;
+    batch.indexCount += order.size();
     for (const uint16_t index : order) indices.push_back(static_cast<uint32_t>(vertices.size()) + index);
-    vertices.insert(vertices.end(), corners.begin(), corners.end());
+    for (PaintVertex corner : corners) {
+        corner.onCoverage = isCoverage ? 1.0f : 0.0f;
+        vertices.push_back(corner);
+    }
 }
 
 void Painter::Quad(const Texture* texture, Rect rect, Color color, Rect uv) {
@@ -36,6 +49,7 @@ void Painter::Reset(Vec2 screenSize) {
     vertices.clear();
     indices.clear();
     batches.clear();
+    hasTexture = hasCoverage = false;
 }
 
 }

@@ -16,14 +16,19 @@ struct PaintVertex {
     /// From the top left of the texture.
     Vec2 uv;
     Color color;
+    /// Whether `uv` is on the page of coverage of the draw call rather than on its picture; the painter sets it.
+    float onCoverage = 0;
 };
 
 /// Collects flat triangles to be drawn over the cameras' pictures, in the order given. What follows on with the same
-/// texture and clip shares a draw call. Textures must live until the frame is drawn.
+/// clip shares a draw call as long as it needs no other picture, nor other coverage (see `Texture::Options`), than
+/// the call already has. Textures must live until the frame is drawn.
 class Painter {
 public:
     struct Batch {
+        /// Null is plain white.
         const Texture* texture;
+        const Texture* coverage;
         std::optional<Rect> clip;
         size_t firstIndex;
         size_t indexCount;
@@ -49,6 +54,9 @@ private:
     std::vector<PaintVertex> vertices;
     std::vector<uint32_t> indices;
     std::vector<Batch> batches;
+    /// Whether the last batch has taken its picture, and its coverage.
+    bool hasTexture = false;
+    bool hasCoverage = false;
 };
 
 }

@@ -40,8 +40,10 @@ Texture::Texture(Bitmap pixels, Options options) : size(pixels.width, pixels.hei
     }
 }
 
-Texture::Texture(Int2 size, bool keepsPixels)
-    : bitmap(size.x, 0), size(size), options{.mipmaps = false, .keepsPixels = keepsPixels} {}
+Texture::Texture(Int2 size, bool keepsPixels, bool coverageOnly)
+    : bitmap(size.x, 0),
+      size(size),
+      options{.mipmaps = false, .keepsPixels = keepsPixels, .coverageOnly = coverageOnly} {}
 
 void Texture::Update(int x, int y, Bitmap patch) {
     if (patch.pixels.empty()) return;

@@ -19,6 +19,9 @@ public:
         /// Pixels that are not kept are handed over to the graphics card, which is all the memory that they take
         /// then. Its copy goes with its display, and the texture is lost with it. Such a texture has no mipmaps.
         bool keepsPixels = true;
+        /// Only how much of each pixel is covered, by white, as in a glyph: one byte a pixel on the graphics card
+        /// rather than four. Only for a blank texture.
+        bool coverageOnly = false;
     };
 
     /// Reads only the size of the PNG for now. Throws a `ContentError` if it is not a picture.
@@ -27,7 +30,7 @@ public:
     Texture(Bitmap bitmap, Options options);
     /// A blank one without mipmaps, to be filled by `Update`. Kept pixels are filled from the top down, and rows cost
     /// nothing until it reaches them.
-    explicit Texture(Int2 size, bool keepsPixels = true);
+    explicit Texture(Int2 size, bool keepsPixels = true, bool coverageOnly = false);
 
     Int2 Size() const { return size; }
     /// Replaces the pixels from a top left corner on, in a texture that was made from a bitmap. The patch must fit.
@@ -51,6 +54,7 @@ public:
     bool IsLost() const { return lost; }
     bool HasMipmaps() const { return options.mipmaps; }
     bool KeepsPixels() const { return options.keepsPixels; }
+    bool IsCoverageOnly() const { return options.coverageOnly; }
     const Identity& Id() const { return identity; }
 
 private:

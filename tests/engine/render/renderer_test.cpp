@@ -194,6 +194,24 @@ TEST_F(Rendering, PixelsThatAreHandedOverShowUntilTheirDisplayGoesAndTheAtlasThe
     EXPECT_FALSE(atlas.White().texture->IsLost());
 }
 
+TEST_F(Rendering, APageOfCoverageShowsWhiteJustWhereItCovers) {
+    Tile({0, 0, 0}, kRed, Vec3(5));
+    // Rows of an odd width are not padded as the graphics card would take them to be by default, and the colour of
+    // what is covered does not count.
+    Bitmap stripes(3, 3, Color{0.2f, 0.4f, 0.6f, 1});
+    for (int x = 0; x < 3; ++x) stripes.At(x, 1).a = 0;
+    Texture page(Int2(3, 3), false, true);
+    page.Update(0, 0, stripes);
+    const Connection overlay = Use<Renderer>().overlays.Connect([&](Painter& painter) {
+        painter.Quad(&page, {{0, 0}, painter.Size()});
+    });
+    for (const float x : {-2.0f, 2.0f}) {
+        EXPECT_THAT(At({x, 0, 2}), Shows(Color{}));
+        EXPECT_THAT(At({x, 0, 0}), Shows(kRed));
+        EXPECT_THAT(At({x, 0, -2}), Shows(Color{}));
+    }
+}
+
 TEST_F(Rendering, ParticlesPlayOutWithoutUsingTheGamesChance) {
     Random untouched = Use<Random>();
     const Ref<Object> effect =

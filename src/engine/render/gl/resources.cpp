@@ -73,6 +73,16 @@ void UploadPatch(Int2 corner, const Bitmap& pixels) {
                     premultiplied.pixels.data());
 }
 
+/// Only the alpha reaches the graphics card, and it is read back as the white that it covers.
+void UploadCoverage(Int2 corner, const Bitmap& pixels) {
+    std::vector<uint8_t> coverage(pixels.pixels.size());
+    std::ranges::transform(pixels.pixels, coverage.begin(), [](const Bitmap::Pixel& pixel) { return pixel.a; });
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, pixels.width, pixels.height, GL_RED, GL_UNSIGNED_BYTE,
+                    coverage.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+}
+
 }
 
 Resources::Resources() {
@@ -124,9 +134,9 @@ void Resources::Bind(int unit, const Texture* texture) {
             : glBindTexture(GL_TEXTURE_2D, white);
 }
 
-void Resources::BindFlat(const Texture* texture) {
-    glActiveTexture(GL_TEXTURE0);
-    glBindSampler(0, texture && texture->HasMipmaps() ? clamped : clampedOneSize);
+void Resources::BindFlat(const Texture* texture, int unit) {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindSampler(unit, texture && texture->HasMipmaps() ? clamped : clampedOneSize);
     texture ? BindPicture(*texture, 0) : glBindTexture(GL_TEXTURE_2D, white);
 }
 
@@ -156,8 +166,18 @@ void Resources::BindPicture(const Texture& texture, int halvings) {
         if (ready != prepared.end()) prepared.erase(ready);
         return;
     }
-    if (isNew) glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, texture.Size().x, texture.Size().y);
-    texture.TakeChanges(isNew, UploadPatch);
+    const bool coverageOnly = texture.IsCoverageOnly();
+    if (isNew) {
+        glTexStorage2D(GL_TEXTURE_2D, 1, coverageOnly ? GL_R8 : GL_RGBA8, texture.Size().x, texture.Size().y);
+        // White, premultiplied by the coverage: just what the full colours would have held.
+        if (coverageOnly) {
+            for (const GLenum channel :
+                 {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+                glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+            }
+        }
+    }
+    texture.TakeChanges(isNew, coverageOnly ? UploadCoverage : UploadPatch);
 }
 
 void Resources::PointAt(const Draw& draw) {

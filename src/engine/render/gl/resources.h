@@ -19,7 +19,7 @@ public:
     /// Binds a texture of the world, which repeats and goes by the quality. Null is white.
     void Bind(int unit, const Texture* texture);
     /// Binds a texture for a sprite or an overlay, at its best and not repeating. Null is white.
-    void BindFlat(const Texture* texture);
+    void BindFlat(const Texture* texture, int unit = 0);
     /// Reads and halves, side by side, the pictures with mipmaps that the card does not have yet, for this frame to
     /// upload as it binds them.
     void Prepare(std::span<const Texture* const> textures);

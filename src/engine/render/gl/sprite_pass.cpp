@@ -5,6 +5,9 @@
 namespace engine::inline render::gl {
 namespace {
 
+/// Past the inputs of meshes, which the particles draw with, so that theirs reads as nought.
+constexpr GLuint kOnCoverage = 9;
+
 constexpr std::string_view kCommon = R"(
 VARYING vec2 uv;
 VARYING vec4 tint;
@@ -14,19 +17,24 @@ constexpr std::string_view kSpriteVertex = R"(
 layout(location = 0) in vec4 position;
 layout(location = 1) in vec2 inUv;
 layout(location = 2) in vec4 color;
+layout(location = 9) in float inOnCoverage;
 uniform mat4 viewProjection;
 uniform float straightAlpha;
+flat out float onCoverage;
 void main() {
     gl_Position = viewProjection * position;
     uv = inUv;
+    onCoverage = inOnCoverage;
     tint = vec4(color.rgb * mix(1.0, color.a, straightAlpha), color.a);
 }
 )";
 
 constexpr std::string_view kSpriteFragment = R"(
 uniform sampler2D picture;
+uniform sampler2D coverage;
+flat in float onCoverage;
 out vec4 pixel;
-void main() { pixel = texture(picture, uv, -0.4) * tint; }
+void main() { pixel = (onCoverage > 0.5 ? texture(coverage, uv, -0.4) : texture(picture, uv, -0.4)) * tint; }
 )";
 
 /// Slides each corner along the line of sight until it is `lift` higher, which leaves it in place on the screen.
@@ -61,7 +69,7 @@ constexpr float kShadowBottom = -0.035f;
 
 SpritePass::SpritePass(Resources& resources)
     : resources(resources),
-      sprite(kCommon, kSpriteVertex, kSpriteFragment),
+      sprite(kCommon, kSpriteVertex, kSpriteFragment, {"picture", "coverage"}),
       shadow(kCommon, kShadowVertex, kShadowFragment),
       shadowMask(kCommon, kShadowVertex, "void main() {}") {}
 
@@ -125,8 +133,10 @@ void SpritePass::DrawOverlay(const Painter& painter) {
     Attribute(0, 2, GL_FLOAT, sizeof(PaintVertex), offsetof(PaintVertex, position));
     Attribute(1, 2, GL_FLOAT, sizeof(PaintVertex), offsetof(PaintVertex, uv));
     Attribute(2, 4, GL_FLOAT, sizeof(PaintVertex), offsetof(PaintVertex, color));
+    Attribute(kOnCoverage, 1, GL_FLOAT, sizeof(PaintVertex), offsetof(PaintVertex, onCoverage));
     for (const Painter::Batch& batch : painter.Batches()) {
         ClipTo(batch.clip.value_or(Rect{{0, 0}, size}));
+        resources.BindFlat(batch.coverage, 1);
         resources.BindFlat(batch.texture);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(batch.firstIndex * sizeof(uint32_t)));

@@ -7,7 +7,8 @@
 namespace engine::inline ui {
 namespace {
 
-constexpr int kFirstSide = 2048;
+/// Pages start small and grow as they are seen to need, since each texel takes memory whether it is used or not.
+constexpr int kFirstSide = 512;
 constexpr int kLargestSide = 4096;
 /// Sizes that differ by less than a pixel divided by this share a drawing.
 constexpr float kSteps = 8;
@@ -27,27 +28,20 @@ Bitmap WithRim(const Bitmap& bitmap, bool clear) {
 
 }
 
-Atlas::Atlas() : side(kFirstSide) {}
+Atlas::Atlas() = default;
 
 Atlas::~Atlas() = default;
 
 void Atlas::Tidy() {
-    if (fresh && side == kLargestSide) pagesNeeded = std::max(pagesNeeded, pages.size());
-    const bool overfull = pages.size() > pagesNeeded;
-    if (overfull && fresh) side = kLargestSide;
-    // The pages keep no pixels of their own, so one that lost its display has to be drawn again.
-    const bool lost = std::ranges::any_of(pages, [](const auto& page) { return page->IsLost(); });
-    if (overfull || lost) {
-        pages.clear();
-        sprites.clear();
+    if (coverage.Tidy()) {
         glyphs.clear();
         white = {};
     }
-    fresh = pages.empty();
+    if (colours.Tidy()) sprites.clear();
 }
 
 const Region& Atlas::White() {
-    if (!white.texture) white = Add(Bitmap(1, 1, Color{}), false);
+    if (!white.texture) white = coverage.Add(Bitmap(1, 1, Color{}), false);
     return white;
 }
 
@@ -58,7 +52,7 @@ const Region& Atlas::Of(const Sprite& sprite, Int2 pixels) {
     // Sprites are read and resampled side by side, and only the upload of the page waits for them.
     auto resampled =
         std::async(std::launch::async, [sprite, pixels] { return WithRim(sprite.Resampled(pixels), false); });
-    return sprites[key] = Add(pixels, std::move(resampled), false);
+    return sprites[key] = colours.Add(pixels, std::move(resampled), false);
 }
 
 const Region& Atlas::Of(Fonts& fonts, const Glyph& glyph, float size, float grow, float shift) {
@@ -69,18 +63,39 @@ const Region& Atlas::Of(Fonts& fonts, const Glyph& glyph, float size, float grow
     if (!isNew) return entry->second;
     const GlyphImage image = fonts.Draw(glyph, size, grow, shift);
     if (image.bitmap.pixels.empty()) return entry->second;
-    entry->second = Add(image.bitmap, true);
+    entry->second = coverage.Add(image.bitmap, true);
     entry->second.pixels.min += image.bearing;
     return entry->second;
 }
 
-Region Atlas::Add(const Bitmap& bitmap, bool clearRim) {
+Atlas::Pages::Pages(bool coverageOnly) : coverageOnly(coverageOnly), side(kFirstSide) {}
+
+bool Atlas::Pages::Tidy() {
+    if (fresh && side == kLargestSide) pagesNeeded = std::max(pagesNeeded, pages.size());
+    const bool overfull = pages.size() > pagesNeeded;
+    // Grown at once to what the frame was seen to need, with room to spare, so that it starts afresh only once.
+    if (overfull && fresh) {
+        side = std::min(side * 2, kLargestSide);
+        while (side < kLargestSide && int64_t{side} * side < area * 3 / 2) side *= 2;
+    }
+    // The pages keep no pixels of their own, so one that lost its display has to be drawn again.
+    const bool lost = std::ranges::any_of(pages, [](const auto& page) { return page->IsLost(); });
+    const bool dropped = overfull || lost;
+    if (dropped) {
+        pages.clear();
+        area = 0;
+    }
+    fresh = pages.empty();
+    return dropped;
+}
+
+Region Atlas::Pages::Add(const Bitmap& bitmap, bool clearRim) {
     std::promise<Bitmap> rimmed;
     rimmed.set_value(WithRim(bitmap, clearRim));
     return Add({bitmap.width, bitmap.height}, rimmed.get_future(), clearRim);
 }
 
-Region Atlas::Add(Int2 size, std::future<Bitmap> rimmed, bool clearRim) {
+Region Atlas::Pages::Add(Int2 size, std::future<Bitmap> rimmed, bool clearRim) {
     const Int2 corner = Reserve(size + 2);
     Texture& page = *pages.back();
     page.Update(corner.x, corner.y, std::move(rimmed));
@@ -90,7 +105,8 @@ Region Atlas::Add(Int2 size, std::future<Bitmap> rimmed, bool clearRim) {
     return {&page, {(Vec2(corner + 1) + shown.min) / Vec2(page.Size()), shown.size / Vec2(page.Size())}, shown};
 }
 
-Int2 Atlas::Reserve(Int2 size) {
+Int2 Atlas::Pages::Reserve(Int2 size) {
+    area += int64_t{size.x} * size.y;
     const Int2 room = pages.empty() ? Int2(0) : pages.back()->Size();
     for (Shelf& shelf : shelves) {
         const bool suits = size.y <= shelf.height && size.y * 3 >= shelf.height * 2;
@@ -98,7 +114,7 @@ Int2 Atlas::Reserve(Int2 size) {
     }
     int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
     if (size.x > room.x || top + size.y > room.y) {
-        pages.push_back(std::make_unique<Texture>(glm::max(size, side), false));
+        pages.push_back(std::make_unique<Texture>(glm::max(size, side), false, coverageOnly));
         shelves.clear();
         top = 0;
     }
