@@ -1,6 +1,7 @@
 #include "engine/audio/sound.h"
 
 #include <algorithm>
+#include <fstream>
 
 #include "engine/core/content_error.h"
 #include "engine/core/log.h"
@@ -8,7 +9,7 @@
 namespace engine::inline audio {
 namespace {
 
-/// The length in seconds from which a sound is streamed.
+/// The length in seconds from which a sound is read from its file as it plays.
 constexpr float kLong = 12;
 
 }
@@ -19,13 +20,13 @@ Sound::Sound(std::filesystem::path path) : path(std::move(path)) {
     rate = file.Rate();
     frames = file.Frames();
     if (Duration() >= kLong) return;
-    decoded.resize(frames * channels);
-    file.Read(decoded);
+    std::ifstream bytes(this->path, std::ios::binary);
+    encoded.assign(std::istreambuf_iterator<char>(bytes), {});
 }
 
 SoundReader::SoundReader(const Sound& sound, double seconds) : sound(&sound) {
     try {
-        if (sound.decoded.empty()) stream.emplace(sound.path);
+        sound.encoded.empty() ? stream.emplace(sound.path) : stream.emplace(sound.encoded, sound.path);
     } catch (const ContentError& error) {
         LogError("{}", error.what());
     }
@@ -33,17 +34,11 @@ SoundReader::SoundReader(const Sound& sound, double seconds) : sound(&sound) {
 }
 
 std::span<float> SoundReader::Read(std::span<float> samples) {
-    if (stream) return stream->Read(samples);
-    const size_t count = std::min(samples.size(), sound->decoded.size() - cursor);
-    std::copy_n(sound->decoded.begin() + cursor, count, samples.begin());
-    cursor += count;
-    return samples.first(count);
+    return stream ? stream->Read(samples) : samples.first(0);
 }
 
 void SoundReader::Seek(double seconds) {
-    const auto frame = static_cast<size_t>(std::max(0.0, seconds) * sound->rate);
-    if (stream) stream->Seek(frame);
-    cursor = std::min(frame * sound->channels, sound->decoded.size());
+    if (stream) stream->Seek(static_cast<size_t>(std::max(0.0, seconds) * sound->rate));
 }
 
 }

@@ -7,7 +7,7 @@
 
 namespace engine::inline audio {
 
-/// A clip. A short one is kept decoded; a long one is read from its file as it plays.
+/// A clip, decoded as it plays. A short one is kept in memory as it lies in its file; a long one is read from the file.
 class Sound {
 public:
     /// Throws a `ContentError` if the file is no sound.
@@ -25,7 +25,7 @@ private:
     int channels = 0;
     int rate = 0;
     size_t frames = 0;
-    std::vector<float> decoded;
+    std::vector<char> encoded;
 };
 
 /// Reads a sound's samples in order, from any place in it. The sound must outlive it.
@@ -40,7 +40,6 @@ public:
 private:
     const Sound* sound;
     std::optional<SoundFile> stream;
-    size_t cursor = 0;
 };
 
 }

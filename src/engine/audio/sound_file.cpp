@@ -1,12 +1,46 @@
 #include "engine/audio/sound_file.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 #include <sndfile.h>
 
 #include "engine/core/content_error.h"
 
 namespace engine::inline audio {
+
+struct MemoryFile {
+    std::span<const char> bytes;
+    sf_count_t at = 0;
+};
+
 namespace {
+
+MemoryFile& AsMemory(void* memory) {
+    return *static_cast<MemoryFile*>(memory);
+}
+
+SF_VIRTUAL_IO kMemoryIo{
+    .get_filelen = [](void* memory) { return static_cast<sf_count_t>(AsMemory(memory).bytes.size()); },
+    .seek =
+        [](sf_count_t offset, int whence, void* memory) {
+            MemoryFile& file = AsMemory(memory);
+            const sf_count_t size = std::ssize(file.bytes);
+            const sf_count_t from = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? file.at : size;
+            file.at = std::clamp<sf_count_t>(from + offset, 0, size);
+            return file.at;
+        },
+    .read =
+        [](void* to, sf_count_t count, void* memory) {
+            MemoryFile& file = AsMemory(memory);
+            const sf_count_t read = std::clamp<sf_count_t>(std::ssize(file.bytes) - file.at, 0, count);
+            std::copy_n(file.bytes.data() + file.at, read, static_cast<char*>(to));
+            file.at += read;
+            return read;
+        },
+    .write = [](const void*, sf_count_t, void*) { return sf_count_t{0}; },
+    .tell = [](void* memory) { return AsMemory(memory).at; },
+};
 
 SNDFILE* AsFile(const std::shared_ptr<void>& handle) {
     return static_cast<SNDFILE*>(handle.get());
@@ -16,7 +50,17 @@ SNDFILE* AsFile(const std::shared_ptr<void>& handle) {
 
 SoundFile::SoundFile(const std::filesystem::path& path) {
     SF_INFO info{};
-    SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
+    Take(sf_open(path.c_str(), SFM_READ, &info), info, path);
+}
+
+SoundFile::SoundFile(std::span<const char> bytes, const std::filesystem::path& path)
+    : memory(std::make_shared<MemoryFile>(bytes)) {
+    SF_INFO info{};
+    Take(sf_open_virtual(&kMemoryIo, SFM_READ, &info, memory.get()), info, path);
+}
+
+void SoundFile::Take(void* opened, const SF_INFO& info, const std::filesystem::path& path) {
+    SNDFILE* file = static_cast<SNDFILE*>(opened);
     if (!file) throw ContentError(Location::InFile(path.string()), sf_strerror(nullptr));
     handle = {file, sf_close};
     if (info.channels > 2 || info.frames <= 0 || info.frames == SF_COUNT_MAX) {

@@ -4,13 +4,19 @@
 #include <memory>
 #include <span>
 
+struct SF_INFO;
+
 namespace engine::inline audio {
+
+struct MemoryFile;
 
 /// An open Ogg or WAV file. A frame is one sample for each channel, from -1 to 1.
 class SoundFile {
 public:
     /// Throws a `ContentError` unless the file holds mono or stereo sound.
     explicit SoundFile(const std::filesystem::path& path);
+    /// The same from a file's bytes in memory, which must outlive it. `path` names it in errors.
+    SoundFile(std::span<const char> bytes, const std::filesystem::path& path);
 
     int Channels() const { return channels; }
     int Rate() const { return rate; }
@@ -21,6 +27,10 @@ public:
     std::span<float> Read(std::span<float> samples);
 
 private:
+    void Take(void* file, const SF_INFO& info, const std::filesystem::path& path);
+
+    /// Where a file in memory is read from, which must stay in place while it is open.
+    std::shared_ptr<MemoryFile> memory;
     std::shared_ptr<void> handle;
     int channels = 0;
     int rate = 0;

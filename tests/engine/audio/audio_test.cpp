@@ -103,21 +103,26 @@ TEST_F(AudioTest, MusicMakesWayForAJingleAndComesBack) {
     EXPECT_GT(Peak(Listen(0.1f)), 0.4f);
 }
 
-TEST_F(AudioTest, StreamingLoopingAndStoppingLeaveNoGapOrClick) {
-    WriteHum("long", 13);
-    AudioSource& source = Source("clip: long, loop: true, playOnStart: true");
-    Play(12);
-    audio.StartRecording();
-    Play(3.01f);
-    source.Stop();
-    Play(0.3f);
-    const auto mix = audio.StopRecording().samples;
-    ASSERT_EQ(mix.size(), (181u + 18) * 735 * 2);
-    float steepest = 0;
-    for (size_t i = 2000; i < mix.size(); i += 2) steepest = std::max(steepest, std::abs(mix[i] - mix[i - 2]));
-    EXPECT_LT(steepest, 0.012f);
-    EXPECT_GT(Peak({mix.begin() + 5 * kRate, mix.end()}), 0.3f);
-    EXPECT_LT(Peak({mix.end() - 2000, mix.end()}), 1e-4f);
+TEST_F(AudioTest, LoopingAndStoppingLeaveNoGapOrClickWhetherTheSoundIsReadFromItsFileOrFromMemory) {
+    for (const auto& [name, seconds] : {std::pair{"long", 13}, {"short", 2}}) {
+        SCOPED_TRACE(name);
+        WriteHum(name, seconds);
+        AudioSource& source = Source(fmt::format("clip: {}, loop: true, playOnStart: true", name));
+        Play(12);
+        audio.StartRecording();
+        Play(3.01f);
+        source.Stop();
+        Play(0.3f);
+        const auto mix = audio.StopRecording().samples;
+        ASSERT_EQ(mix.size(), (181u + 18) * 735 * 2);
+        float steepest = 0;
+        for (size_t i = 2000; i < mix.size(); i += 2) steepest = std::max(steepest, std::abs(mix[i] - mix[i - 2]));
+        EXPECT_LT(steepest, 0.012f);
+        EXPECT_GT(Peak({mix.begin() + 5 * kRate, mix.end()}), 0.3f);
+        EXPECT_LT(Peak({mix.end() - 2000, mix.end()}), 1e-4f);
+        source.Owner().Destroy();
+        Step();
+    }
 }
 
 TEST_F(AudioTest, AHundredCrashesAtOnceDoNotClip) {
