@@ -9,6 +9,8 @@ namespace {
 
 /// Pages start small and grow as they are seen to need, since each texel takes memory whether it is used or not.
 constexpr int kFirstSide = 512;
+/// A screen's sprites fill most of a page of this side, which keeps them from starting afresh in its first frame.
+constexpr int kFirstColourSide = 1024;
 constexpr int kLargestSide = 4096;
 /// Sizes that differ by less than a pixel divided by this share a drawing.
 constexpr float kSteps = 8;
@@ -68,7 +70,8 @@ const Region& Atlas::Of(Fonts& fonts, const Glyph& glyph, float size, float grow
     return entry->second;
 }
 
-Atlas::Pages::Pages(bool coverageOnly) : coverageOnly(coverageOnly), side(kFirstSide) {}
+Atlas::Pages::Pages(bool coverageOnly)
+    : coverageOnly(coverageOnly), side(coverageOnly ? kFirstSide : kFirstColourSide) {}
 
 bool Atlas::Pages::Tidy() {
     if (fresh && side == kLargestSide) pagesNeeded = std::max(pagesNeeded, pages.size());
