@@ -2,6 +2,7 @@
 
 #include <meshoptimizer.h>
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace engine::inline render {
@@ -94,6 +95,11 @@ std::optional<FloorPoint> OnTriangle(const SurfaceData& data, const uint32_t* co
 
 Surface::Surface(SurfaceData source) : data(std::move(source)) {
     if (data.normals.empty()) data.normals = SmoothNormals(data);
+    // No colours read as white, and a merged batch of furniture is mostly that: the surface lives as long as its
+    // level, so it keeps none rather than four floats a vertex.
+    if (std::ranges::all_of(data.colors, [](const Vec4& color) { return color == Vec4(1); })) {
+        std::vector<Vec4>().swap(data.colors);
+    }
     for (const Vec3& position : data.positions) bounds.Add(position);
 }
 
