@@ -78,6 +78,9 @@ public:
     void OnCarousel(bool key, Object* carousel, Carousels::Type type, bool lookUp);
     /// Jumps off a carousel, down to where the cat got on.
     void OnCarouselJumpOff();
+    /// A vehicle seats the cat, which then neither walks nor jumps and sees through the vehicle's camera, or lets it
+    /// off.
+    void OnVehicle(bool key);
     bool IsOnCarousel() const { return rides.kolotoc; }
     bool IsJumpingOutOfCarousel() const { return rides.isJumpingOutOfCarousel; }
 

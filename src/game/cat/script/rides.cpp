@@ -42,6 +42,15 @@ void kockaskript::OnCarousel(bool key, Object* carousel, Carousels::Type type, b
     SetSkokSlider(0);
 }
 
+void kockaskript::OnVehicle(bool key) {
+    catMovement->OnCarousel(key);
+    catMovement->EnableCameraRig(!key);
+    if (key && jump.skokk) {
+        ResetJumpValues();
+        SetSkokSlider(0);
+    }
+}
+
 void kockaskript::OnCarouselJumpOff() {
     rides.isJumpingOutOfCarousel = true;
     // Back under the avatar's root, where the camera and the rest of the cat expect it.

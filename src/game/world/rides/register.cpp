@@ -2,11 +2,15 @@
 
 #include "engine/scene/types.h"
 #include "game/world/rides/carousel.h"
+#include "game/world/rides/vehicle.h"
 
 namespace game::inline world {
 
 void RegisterRides(World&) {
-    Use<Types>().Add<CeilingFanController>("CeilingFanController");
+    Types& types = Use<Types>();
+    types.Add<CeilingFanController>("CeilingFanController");
+    types.Add<Vehicle>("Vehicle");
+    types.Add<PassiveRide>("PassiveRide");
 }
 
 }
