@@ -21,6 +21,7 @@
 #include "game/foundation/f10_level_win.h"
 #include "game/foundation/register.h"
 #include "game/menu/register.h"
+#include "game/multiplayer/views/register.h"
 #include "game/quests/register.h"
 #include "game/world/breakables/register.h"
 #include "game/world/characters/register.h"
@@ -65,6 +66,7 @@ void AddGame(World& world) {
     RegisterAvatar(world);
     RegisterCat(world);
     RegisterMenu(world);
+    RegisterNetworkViews(world);
     RegisterStandaloneMovers(world);
     RegisterDance(world);
     RegisterBreakables(world);
