@@ -63,6 +63,26 @@ TEST_F(CharactersTest, SomeoneAtWorkFreezesUntilTheCatComesAndForGoodOnceStopped
     EXPECT_FALSE(clips.IsPlaying());
 }
 
+TEST_F(CharactersTest, AShopperWalksTheirPathOnlyWhileTheCatIsNearAndStandsWhereTheyGotTo) {
+    Object& shop = Spawn(R"({children: [{name: Aisle, position: [0, 0, -1], Spline: {points: [[0, 0, 0], [0, 0, 2]]}},
+        {name: Shopper, template: person, SplineFollower: {spline: Aisle, speed: 0.5, end: pingPong},
+        animationON_Off: {anim: ., Spline: .}}]})");
+    Object& shopper = *shop.Find("Shopper");
+    driver->Play(1.2f);
+    const Vec3 settled = shopper.Position();
+    driver->Play(0.5f);
+    EXPECT_EQ(shopper.Position(), settled);
+
+    Enter(0.5f);
+    const Vec3 walked = shopper.Position();
+    EXPECT_GT(glm::distance(walked, settled), 0.15f);
+    Leave(0.5f);
+    EXPECT_LT(glm::distance(shopper.Position(), walked), 0.15f);
+    const Vec3 left = shopper.Position();
+    driver->Play(1);
+    EXPECT_EQ(shopper.Position(), left);
+}
+
 TEST_F(CharactersTest, SomeoneSitsUpAndSpeaksWhenTheCatComesButNotAgainWithinThreeSeconds) {
     Object& person = Person("ChangeAnimation: {Animace: ., klip: [sounds/things/squeak/1]}");
     driver->Play(1.5f);

@@ -1,3 +1,4 @@
+#include "engine/camera/camera_controller.h"
 #include "engine/render/mesh_renderer.h"
 #include "support/test_game.h"
 
@@ -35,6 +36,24 @@ TEST_F(DisplayTest, TheMarketsDollyComesNoCloserThanItsLimit) {
     Spawn("{position: [0, 90, -0.7], BoxCollider: {size: 1}}");
     driver->Step(180);
     EXPECT_NEAR(rig.Child(0).LocalPosition().z, -0.55f, 0.005f);
+}
+
+// Under the follow rig the dolly hangs from the point that the rig circles, and reaches no further than the rig's arm.
+TEST_F(DisplayTest, TheMarketsDollyBringsTheFollowCameraInAlongItsArm) {
+    Write("shelves.yaml", "objects: []");
+    if (Use<Scenes>().BuildIndex("market") < 0) Use<Scenes>().AddToBuild("market", "shelves");
+    driver->Load("market");
+    Object& pivot = Spawn("position: [0, 90, 0]");
+    for (const auto& [arm, expected] : {std::pair{1.2f, 0.6f}, {0.3f, 0.3f}}) {
+        SCOPED_TRACE(arm);
+        const Object& rig = Spawn(fmt::format(
+            "{{position: [0, 90, {}], CameraController: {{camera: Camera}}, children: [{{name: Camera, Camera: {{}}, "
+            "kamera: {{}}}}]}}",
+            -arm));
+        rig.Get<CameraController>()->anchor = pivot;
+        driver->Step(180);
+        EXPECT_NEAR(rig.Child(0).Position().z, -expected, 0.005f);
+    }
 }
 
 TEST_F(DisplayTest, MeshesShowOnlyWhileThePlayerIsNear) {

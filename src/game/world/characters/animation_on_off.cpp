@@ -1,6 +1,8 @@
 #include "game/world/characters/animation_on_off.h"
 
 #include "engine/animation/clip_player.h"
+#include "engine/navigation/spline.h"
+#include "engine/navigation/spline_follower.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/type.h"
 
@@ -18,30 +20,39 @@ constexpr float kWalkSpeed = 3;
 
 void animationON_Off::Describe(Type<animationON_Off>& type) {
     type.Field("anim", &animationON_Off::anim)
+        .Field("Spline", &animationON_Off::Spline)
         .Field("HealthBar", &animationON_Off::HealthBar)
         .Field("stop", &animationON_Off::stop)
         .Field("Enter", &animationON_Off::Enter);
 }
 
+void animationON_Off::OnCreate() {
+    if (Spline && Spline->spline) Spliny = &Spline->spline->Owner();
+    pace = anim->speed;
+    Run(Settle());
+}
+
 Routine animationON_Off::Settle() {
     co_await Seconds(kSettleFor);
     Freeze();
-    ShowExtras(false);
+    Walk(false);
     Enter = false;
 }
 
 void animationON_Off::OnTriggerStay(Collider& other) {
     if (stop || Enter || !other.Owner().HasTag("Player")) return;
     Enter = true;
+    // The wound-up walk would otherwise race along a path that is walked at an ordinary pace.
+    anim->speed = pace;
     anim->Play();
-    ShowExtras(true);
+    Walk(true);
 }
 
 void animationON_Off::OnTriggerLeave(Collider& other) {
     if (!other.Owner().HasTag("Player") && !other.Owner().HasTag("Kocka")) return;
     Enter = false;
     Freeze();
-    ShowExtras(false);
+    Walk(false);
     if (stop) anim->Stop();
 }
 
@@ -54,8 +65,10 @@ void animationON_Off::Freeze() {
     }
 }
 
-void animationON_Off::ShowExtras(bool shown) {
-    if (HealthBar) HealthBar->SetActive(shown);
+void animationON_Off::Walk(bool walking) {
+    if (Spline) Spline->SetEnabled(walking);
+    if (Spliny) Spliny->SetActive(walking);
+    if (HealthBar) HealthBar->SetActive(walking);
 }
 
 }

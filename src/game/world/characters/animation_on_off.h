@@ -6,10 +6,14 @@
 namespace engine::inline animation {
 class ClipPlayer;
 }
+namespace engine::inline navigation {
+class SplineFollower;
+}
 
 namespace game::inline world {
 
-/// "Animation on and off": a character that comes to life only while the cat is near, and freezes when it leaves.
+/// "Animation on and off": a character that comes to life only while the cat is near, and freezes when it leaves. One
+/// with a path follower walks its path meanwhile, and stands where it got to.
 class animationON_Off : public Component {
 public:
     static void Describe(Type<animationON_Off>& type);
@@ -21,18 +25,25 @@ public:
     bool stop = false;
 
 private:
-    void OnCreate() override { Run(Settle()); }
+    void OnCreate() override;
     /// Lets the character strike its pose first, then freezes it until the cat comes.
     Routine Settle();
     /// Freezes whichever of the characters' clips is playing.
     void Freeze();
-    void ShowExtras(bool shown);
+    /// Walks on, or stands, with its path and health bar shown only while it walks.
+    void Walk(bool walking);
 
     Ref<ClipPlayer> anim;
+    /// May be empty.
+    Ref<SplineFollower> Spline;
     /// May be empty.
     Ref<Object> HealthBar;
     /// The cat is in, or the character has not settled yet.
     bool Enter = true;
+    /// The path's object, taken from the follower.
+    Ref<Object> Spliny;
+    /// The clips' own pace, to walk at again when the cat comes back.
+    float pace = 1;
 };
 
 }

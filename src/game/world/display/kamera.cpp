@@ -1,5 +1,6 @@
 #include "game/world/display/kamera.h"
 
+#include "engine/camera/camera_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/type.h"
@@ -10,7 +11,9 @@ namespace {
 
 constexpr std::string_view kShelvesTag = "regaly";
 constexpr float kNearestAmongShelves = 0.35f;
-constexpr float kNearestInTheOpen = 0.55f;
+/// Of the ball round the camera that tells whether it is among the shelves.
+constexpr float kCameraRadius = 0.05f;
+constexpr float kShortest = 1e-5f;
 
 }
 
@@ -21,25 +24,48 @@ void kamera::Describe(Type<kamera>& type) {
 }
 
 void kamera::OnCreate() {
-    dollyDir = Normalized(Owner().LocalPosition());
+    const Vec3 offset = Owner().LocalPosition();
+    if (glm::length(offset) > kShortest) dollyDir = Normalized(offset);
 }
 
 void kamera::OnFrame() {
     const Object* parent = Owner().Parent();
     if (!parent || ActiveSceneName() != kMarketLevel) return;
+    const float step = Clamp01(Time().delta * smooth);
+
+    const CameraController* rig = parent->Get<CameraController>();
+    if (rig && rig->anchor) {
+        // The rig stands where its arm ends; the dolly slides the camera back along that arm towards the cat.
+        const Vec3 pivot = parent->ToLocal(rig->anchor->Position());
+        const float arm = glm::length(pivot);
+        if (arm < kShortest) return;
+        const Vec3 outwards = -pivot / arm;
+        const float distance = std::min(Reach(rig->anchor->Position(), parent->Rotation() * outwards), arm);
+        Owner().SetLocalPosition(Lerp(Owner().LocalPosition(), pivot + outwards * distance, step));
+        return;
+    }
     const Vec3 line = parent->ToWorld(dollyDir * maxDistance) - parent->Position();
-    const auto hit =
-        Use<Physics>().Raycast(parent->Position(), Normalized(line), glm::length(line), {.ignore = parent});
-    const float distance = hit ? glm::clamp(hit->distance, minDistance, maxDistance) : maxDistance;
-    Owner().SetLocalPosition(Lerp(Owner().LocalPosition(), dollyDir * distance, Time().delta * smooth));
+    const float distance = Reach(parent->Position(), Normalized(line));
+    Owner().SetLocalPosition(Lerp(Owner().LocalPosition(), dollyDir * distance, step));
 }
 
-void kamera::OnTriggerEnter(Collider& other) {
-    if (other.Owner().HasTag(kShelvesTag)) minDistance = kNearestAmongShelves;
+float kamera::Reach(Vec3 pivot, Vec3 direction) const {
+    const float nearest = AmongShelves() ? kNearestAmongShelves : minDistance;
+    // As for the rig's own arm, neither the cat nor the people and creatures that pass are in the way.
+    const Filter filter{
+        .layers =
+            LayerMask{}.Without(Layer::Named("hrac")).Without(Layer::Named("People")).Without(Layer::Named("Prey")),
+        .ignore = Owner().Parent()};
+    const auto hit = Use<Physics>().Raycast(pivot, direction, maxDistance, filter);
+    return hit ? glm::clamp(hit->distance, nearest, maxDistance) : maxDistance;
 }
 
-void kamera::OnTriggerLeave(Collider& other) {
-    if (other.Owner().HasTag(kShelvesTag)) minDistance = kNearestInTheOpen;
+bool kamera::AmongShelves() const {
+    const Filter volumes{.triggers = true};
+    for (const Collider* volume : Use<Physics>().OverlapSphere(Owner().Position(), kCameraRadius, volumes)) {
+        if (volume->Owner().HasTag(kShelvesTag)) return true;
+    }
+    return false;
 }
 
 }
