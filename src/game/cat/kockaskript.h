@@ -15,6 +15,9 @@ class Sound;
 namespace engine::inline physics {
 class CharacterController;
 }
+namespace engine::inline render {
+class Camera;
+}
 namespace engine::inline ui {
 class Image;
 class Slider;
@@ -83,6 +86,16 @@ public:
     void OnVehicle(bool key);
     bool IsOnCarousel() const { return rides.kolotoc; }
     bool IsJumpingOutOfCarousel() const { return rides.isJumpingOutOfCarousel; }
+    /// Shows the ride's own camera in place of the one that follows the cat, or hands back to that.
+    void EnableStaticCamera(bool key);
+
+    // slides.cpp
+
+    /// Starts or ends a slide: the flag, the cat's pose and the camera.
+    void OnSlide(bool key);
+    /// "Slide's end": the cat is at the foot, and is paid unless the slide was cut short.
+    void skluzavkaKonec();
+    bool IsSliding() const { return sliding.skluzavka; }
 
     // cut_scenes.cpp
 
@@ -176,6 +189,8 @@ private:
     };
 
     struct Rides {
+        static void Describe(Type<Rides>& type);
+
         /// "Carousel": the cat is seated on one.
         bool kolotoc = false;
         bool isJumpingOutOfCarousel = false;
@@ -184,6 +199,25 @@ private:
         Ref<Object> carousel;
         /// Where the moving object hung before it was seated.
         Ref<Object> formerParent;
+        /// "Temporary parent": the seat made on the carousel for this ride, and taken away after it.
+        Ref<Object> tempParent;
+        /// "Camera": the ride's view, close behind the cat, that stands in for the one that follows it.
+        Ref<Camera> kamera;
+    };
+
+    struct Sliding {
+        static void Describe(Type<Sliding>& type);
+
+        /// "Slide": the cat is on its way down one.
+        bool skluzavka = false;
+        /// "Without reward": the next slide's end pays nothing.
+        bool bezOdmeny = true;
+        /// "Ball": what the cat carries down with it, once in the level.
+        Ref<Object> mic;
+        bool parentMic = false;
+        /// Where the ball hung before it was picked up.
+        Ref<Object> micParent;
+        RoutineId ride;
     };
 
     // life_cycle.cpp
@@ -200,6 +234,8 @@ private:
     // buttons.cpp
 
     void Buttons();
+    /// The use button scratches, or gets on a board or off it.
+    void UseButton();
     void JumpButton();
     void OnApplicationPause(bool paused) override;
 
@@ -210,6 +246,20 @@ private:
     void ProbeGround();
     void OnTrampolineEnter(const Object& trampoline);
     void SetSlopeLimitToDefault();
+
+    // rides.cpp
+
+    static void DescribeRides(Type<kockaskript>& type);
+
+    // slides.cpp
+
+    static void DescribeSlides(Type<kockaskript>& type);
+    /// The top of a slide, or the dead zone that ends one, if that is what the cat has come into.
+    void OnSlideTrigger(Object& trigger);
+    Routine SlideDown(Ref<Object> slide, float seconds);
+    /// Takes the first ball that the cat bumps into on the way down along with it.
+    void CarryDownSlide(Object& other);
+    void DropCarriedBall();
 
     // cut_scenes.cpp
 
@@ -284,6 +334,7 @@ private:
     Pause pause;
     Jump jump;
     Rides rides;
+    Sliding sliding;
     LevelScore score;
     LevelEnd end;
     Skating skating;

@@ -21,6 +21,11 @@ Vec2 MiddleOf(const Object& widget) {
     return widget.Get<Widget>()->ScreenRect().Center();
 }
 
+/// What the player sees through: the rig that follows the cat, or a ride's own camera while that stands in for it.
+Object& Viewpoint() {
+    return FirstActive(IsShown("#CameraRig") ? "#CameraRig" : "#MainCamera");
+}
+
 /// A heading as the camera sees it: to the right, and ahead.
 Vec2 AsSeenBy(const Object& camera, Vec3 heading) {
     return {glm::dot(heading, camera.Right()), glm::dot(heading, Normalized(Flat(camera.Forward())))};
@@ -36,7 +41,6 @@ void Fingers::Steer(Vec3 heading) {
     if (!places[kStick]) {
         if (!IsShown("@JoystickScript")) return;
         joystick = FirstActive("@JoystickScript");
-        cameraRig = FirstActive("#CameraRig");
         stickCenter = MiddleOf(*joystick);
         stickReach = joystick->Find("Knob")->Get<Widget>()->ScreenRect().size.x *
                      ReadField("@JoystickScript", "maxPadDistance").As<float>();
@@ -44,16 +48,17 @@ void Fingers::Steer(Vec3 heading) {
         return Put(kStick, stickCenter);
     }
     if (!answers) return;
-    const Vec2 seen = AsSeenBy(*cameraRig, heading);
+    if (!viewpoint || !viewpoint->IsActive()) viewpoint = Viewpoint();
+    const Vec2 seen = AsSeenBy(*viewpoint, heading);
     Put(kStick, stickCenter + Normalized(seen) * Lerp(kLeastLean, kFullLean, glm::length(seen)) * stickReach);
 }
 
 void Fingers::Look(Vec3 heading) {
     constexpr float kPixelsPerRadian = 6;
-    if (!places[kStick] || !cameraRig) return;
+    if (!places[kStick] || !viewpoint || !viewpoint->IsActive()) return;
     if (!places[kView]) return Put(kView, viewCenter);
     if (std::abs(places[kView]->x - viewCenter.x) > viewCenter.x / 2) return Lift(kView);
-    const Vec2 seen = AsSeenBy(*cameraRig, heading);
+    const Vec2 seen = AsSeenBy(*viewpoint, heading);
     Put(kView, *places[kView] + Vec2(std::atan2(seen.x, seen.y) * kPixelsPerRadian, 0));
 }
 

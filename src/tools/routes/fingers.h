@@ -35,7 +35,7 @@ private:
     Ref<Object> joystick;
     /// For how long the joystick has not felt the finger on it.
     int unansweredFrames = 0;
-    Ref<Object> cameraRig;
+    Ref<Object> viewpoint;
     /// The middle of the joystick, and how far its knob goes, in pixels.
     Vec2 stickCenter{0};
     float stickReach = 0;

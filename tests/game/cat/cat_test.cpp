@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 #include "engine/camera/camera_controller.h"
 #include "engine/core/random.h"
+#include "engine/navigation/spline.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
@@ -53,6 +54,7 @@ protected:
     }
 
     Vec3 At() const { return mover->Position(); }
+    int Score() const { return *cat->FindField<int>("skore"); }
     std::string_view Playing() const { return cat->Get<Animator>()->CurrentState().name; }
     float Breath() const { return cat->Get<Stamina>()->Value(); }
 
@@ -228,13 +230,47 @@ TEST_F(CatTest, RidesARoundaboutOnceItTurnsAndJumpsOffWhereItGotOn) {
     driver->Play(1);
     EXPECT_GT(glm::distance(At(), boarded), 0.3f);
     EXPECT_GT(mover->Up().y, 0.99f);
+    // The ride is seen from close behind the cat, in place of the rig that follows it.
+    EXPECT_FALSE(rig->IsActive());
+    EXPECT_EQ(Camera::Main()->Owner().Parent(), mover);
 
     // A jump sets it down where it got on, upright, and the seat passes it by for a while.
     Press(Key::Space, 0.1f);
     EXPECT_EQ(mover->Parent(), root);
     EXPECT_LT(glm::distance(Vec2(At().x, At().z), Vec2(kRoundabout.x, 2.3f)), 0.5f);
+    EXPECT_EQ(mover->LocalScale(), Vec3(1));
+    EXPECT_TRUE(rig->IsActive());
     driver->Play(1.5f);
     EXPECT_FALSE(seated());
+
+    // The seat that was made for the ride went with it, so rides do not leave a pile of them behind.
+    ASSERT_TRUE(driver->PlayUntil(seated, 6));
+    Press(Key::Space, 0.1f);
+    EXPECT_TRUE(FindObjects("tempParent").empty());
+}
+
+TEST_F(CatTest, SitsDownASlideToItsFootAndIsPaidFromTheSecondRide) {
+    constexpr Vec3 kSlide{26, 0, -4};
+    Spawn("{template: templates/props/garden/slide}", {.position = kSlide});
+    Object& top = Spawn("{name: Zluta_skluzavka, template: templates/garden/slides/yellow}",
+                        {.position = kSlide + Vec3(0, 1.36f, -0.35f)});
+    const Vec3 foot = top.Get<Spline>()->PointAt(kInfinity);
+    const auto ride = [&] {
+        mover->SetPosition(top.Position() + kUp * 0.05f);
+        return driver->PlayUntil([&] { return cat->IsSliding(); }, 1) &&
+               driver->PlayUntil([&] { return !cat->IsSliding(); }, 5);
+    };
+
+    const int before = Score();
+    ASSERT_TRUE(ride());
+    EXPECT_LT(glm::distance(At(), foot), 0.05f);
+    EXPECT_GT(mover->Up().y, 0.99f);
+    EXPECT_EQ(Score(), before);
+    EXPECT_TRUE(rig->IsActive());
+
+    ASSERT_TRUE(ride());
+    EXPECT_GE(Score(), before + 50);
+    EXPECT_LE(Score(), before + 149);
 }
 
 TEST_F(CatTest, LeftAloneItIdlesAndWandersWhileTheCameraWaits) {

@@ -13,13 +13,20 @@ void kockaskript::Buttons() {
     const Input& input = Use<Input>();
     if (!pause.pauzaBool && !konec) {
         if (!catMovement->IsActing()) JumpButton();
-        if (input.ButtonDown("Use") && !catMovement->IsHeldStill()) skrabani(true);
+        if (input.ButtonDown("Use")) UseButton();
         SkateButtons();
     }
     if (input.ButtonDown("Menu")) pause.pauzaBool ? tomenu() : SetPauseState(true);
     if (input.ButtonDown("Back") && pause.pauzaBool) SetPauseState(false);
     // Android's back button. Elsewhere Escape is the pause button's own shortcut.
     if (Use<Device>().isAndroid && input.Held(Key::Escape) && IsSinglePlayer()) SetPauseState(true);
+}
+
+void kockaskript::UseButton() {
+    // At a board it gets on or off, as the skate key does; a scratch would hold it still there for seconds.
+    if (skating.naSkatu) return sesednoutZeSkate();
+    if (skating.skate) return nasednoutNaSkate();
+    if (!catMovement->IsHeldStill()) skrabani(true);
 }
 
 void kockaskript::JumpButton() {

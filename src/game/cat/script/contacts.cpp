@@ -22,6 +22,7 @@ void kockaskript::OnTriggerEnter(Collider& other) {
     if (object.HasTag("podlaha")) OnTrampolineExit();
     if (!ScoreTrigger(object)) return;
     if (object.HasTag("chicken")) PlayClip(kSecretFoodClip);
+    OnSlideTrigger(object);
     if (object.Name().starts_with("M_")) GreetPerson(object);
     if (object.HasTag("Trampolina")) OnTrampolineEnter(object);
     if (object.HasTag("Vanoce") || object.HasTag("Vanoce2")) Unwrap(object, other, object.HasTag("Vanoce"));
@@ -43,6 +44,7 @@ void kockaskript::OnContact(const Contact& contact) {
     Object& object = contact.other.Owner();
     if (object.Position().y < jump.lastTrampolineY) OnTrampolineExit();
     ScoreContact(object);
+    CarryDownSlide(object);
 }
 
 void kockaskript::TouchBalloon(const Object& part) {

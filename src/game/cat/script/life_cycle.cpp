@@ -58,6 +58,8 @@ void kockaskript::Describe(Type<kockaskript>& type) {
     DescribeScore(type);
     DescribeLevelEnd(type);
     DescribeSkating(type);
+    DescribeRides(type);
+    DescribeSlides(type);
 }
 
 void kockaskript::OnSceneLoaded(const Scene& scene, LoadMode mode) {

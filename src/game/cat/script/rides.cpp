@@ -1,4 +1,6 @@
+#include "engine/render/camera.h"
 #include "engine/scene/instantiate.h"
+#include "engine/scene/type.h"
 #include "game/cat/kockaskript.h"
 #include "game/cat/movement/cat_movement.h"
 #include "game/world/spawning/spawn.h"
@@ -18,11 +20,33 @@ constexpr Seating kSeating[] = {
     {{0, 0, 0}, {0, 0, 0}},               // a gramophone
 };
 
+/// Where the ride's camera looks from, in the cat's space, how far it looks down, and how wide.
+struct RideView {
+    Vec3 position;
+    float pitch;
+    float fieldOfView;
+};
+
+/// A little further back than close behind, so that the tail does not fill the picture.
+constexpr RideView kCarouselView{{0, 0.5f, -0.62f}, 21.6f, 64};
+constexpr RideView kSlideView{{0, 0.46f, -0.6f}, 20, 64};
+constexpr RideView kNoView{{0, 0, 0}, 0, 60};
+
 /// A cat that has jumped off cannot be seated again or charge a jump until it has landed and walked clear.
 constexpr float kJumpOffTime = 2;
 constexpr float kExitArea = 1;
 constexpr float kExitClearance = 0.3f;
 
+}
+
+void kockaskript::Rides::Describe(Type<Rides>& type) {
+    type.Field("kolotoc", &Rides::kolotoc)
+        .Field("isJumpingOutOfCarousel", &Rides::isJumpingOutOfCarousel)
+        .Field("kamera", &Rides::kamera);
+}
+
+void kockaskript::DescribeRides(Type<kockaskript>& type) {
+    type.Group(&kockaskript::rides).Method("OnCarouselJumpOff", &kockaskript::OnCarouselJumpOff);
 }
 
 void kockaskript::OnCarousel(bool key, Object* carousel, Carousels::Type type, bool) {
@@ -32,6 +56,7 @@ void kockaskript::OnCarousel(bool key, Object* carousel, Carousels::Type type, b
         rides.carousel = carousel;
         rides.formerParent = parentObj->Parent();
         Object& seat = CreateObject("tempParent", {.parent = carousel});
+        rides.tempParent = seat;
         parentObj->SetParent(&seat, Keep::Local);
         const Seating& seating = kSeating[static_cast<size_t>(type)];
         parentObj->SetLocalPosition(seating.position);
@@ -39,6 +64,7 @@ void kockaskript::OnCarousel(bool key, Object* carousel, Carousels::Type type, b
         if (jump.skokk) ResetJumpValues();
     }
     catMovement->OnCarousel(key);
+    EnableStaticCamera(key);
     SetSkokSlider(0);
 }
 
@@ -52,6 +78,7 @@ void kockaskript::OnVehicle(bool key) {
 }
 
 void kockaskript::OnCarouselJumpOff() {
+    if (!rides.kolotoc) return;
     rides.isJumpingOutOfCarousel = true;
     // Back under the avatar's root, where the camera and the rest of the cat expect it.
     parentObj->SetParent(rides.formerParent.Get());
@@ -63,8 +90,22 @@ void kockaskript::OnCarouselJumpOff() {
     }
     parentObj->SetRotation(FromEuler({0, ToEuler(parentObj->Rotation()).y, 0}));
     parentObj->SetLocalScale(Vec3(1));
+    // A seat is made for every ride, so one left behind would pile up with each.
+    if (rides.tempParent) rides.tempParent->Destroy();
     OnCarousel(false, nullptr, Carousels::Type::Carousel, false);
     After(kJumpOffTime, [this] { rides.isJumpingOutOfCarousel = false; });
+}
+
+void kockaskript::EnableStaticCamera(bool key) {
+    if (rides.kamera) {
+        const RideView& view = !key ? kNoView : rides.kolotoc ? kCarouselView : kSlideView;
+        Object& camera = rides.kamera->Owner();
+        camera.SetLocalPosition(view.position);
+        camera.SetLocalRotation(FromEuler({view.pitch, 0, 0}));
+        rides.kamera->fieldOfView = view.fieldOfView;
+        camera.SetActive(key);
+    }
+    catMovement->EnableCameraRig(!key);
 }
 
 }
