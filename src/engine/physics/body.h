@@ -59,6 +59,7 @@ private:
     friend class Collider;
     friend class Proxy;
     friend class Rigid;
+    friend class WheelCollider;
 
     /// What forces have added up to since the last step.
     struct Kick {

@@ -5,6 +5,7 @@
 #include "engine/physics/character_controller.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/wheel_collider.h"
 #include "engine/scene/types.h"
 #include "engine/scene/world.h"
 
@@ -21,7 +22,8 @@ void RegisterPhysics(World& world) {
         .Add<CylinderCollider>("CylinderCollider")
         .Add<HullCollider>("HullCollider")
         .Add<MeshCollider>("MeshCollider")
-        .Add<CharacterController>("CharacterController");
+        .Add<CharacterController>("CharacterController")
+        .Add<WheelCollider>("WheelCollider");
 }
 
 }

@@ -4,8 +4,10 @@
 
 #include "engine/physics/body.h"
 #include "engine/physics/bullet/space.h"
+#include "engine/physics/bullet/wheels.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/wheel_collider.h"
 #include "engine/scene/object.h"
 
 namespace engine::inline physics {
@@ -127,6 +129,7 @@ void Rigid::Prepare() {
         Wake();
     }
     ApplyKick();
+    if (wheels) wheels->Drive();
 }
 
 void Rigid::Build() {
@@ -156,6 +159,13 @@ void Rigid::Build() {
     if (settings.kinematic) bullet->setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT);
     const Role role = settings.kinematic ? kKinematic : kDynamic;
     space.world.addRigidBody(bullet.get(), role, parts.empty() ? 0 : PartnersOf(role));
+    if (!settings.kinematic) BuildWheels();
+}
+
+void Rigid::BuildWheels() {
+    std::vector<WheelCollider*> found = body.Owner().GetAllInChildren<WheelCollider>();
+    std::erase_if(found, [&](const WheelCollider* wheel) { return wheel->AttachedBody() != &body; });
+    if (!found.empty()) wheels = std::make_unique<Wheels>(space, body.Owner(), *bullet, found, center);
 }
 
 void Rigid::BuildCompound() {
@@ -176,6 +186,7 @@ void Rigid::BuildCompound() {
 }
 
 void Rigid::Unbuild() {
+    wheels.reset();
     if (bullet) {
         btVector3 low, high;
         bullet->getAabb(low, high);
@@ -301,6 +312,7 @@ void Rigid::Finish() {
     if (!IsDynamic()) return;
     const bool wasMoving = std::exchange(moving, bullet->isActive());
     if (!moving && !wasMoving) return;
+    if (wheels) wheels->Report();
     const btTransform& pose = bullet->getWorldTransform();
     current.rotation = glm::normalize(FromBullet(pose.getRotation()));
     current.position = FromBullet(pose.getOrigin()) - current.rotation * center;

@@ -13,6 +13,7 @@ namespace engine::inline physics {
 class Body;
 class Proxy;
 class Space;
+class Wheels;
 
 inline constexpr float kLeastMass = 0.001f;
 
@@ -82,6 +83,7 @@ private:
     btTransform CorePose() const;
     void Build();
     void BuildCompound();
+    void BuildWheels();
     void Unbuild();
     void ApplyKick();
     void SleepIfSupported();
@@ -93,6 +95,8 @@ private:
     std::vector<Proxy*> parts;
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btRigidBody> bullet;
+    /// The wheels under a dynamic body, if it has any.
+    std::unique_ptr<Wheels> wheels;
     Settings settings;
     /// The centre of mass on its object.
     Vec3 center{0};

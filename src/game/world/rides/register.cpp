@@ -2,6 +2,8 @@
 
 #include "engine/scene/types.h"
 #include "game/world/rides/carousel.h"
+#include "game/world/rides/chase_camera.h"
+#include "game/world/rides/simple_car.h"
 #include "game/world/rides/vehicle.h"
 
 namespace game::inline world {
@@ -11,6 +13,8 @@ void RegisterRides(World&) {
     types.Add<CeilingFanController>("CeilingFanController");
     types.Add<Vehicle>("Vehicle");
     types.Add<PassiveRide>("PassiveRide");
+    types.Add<SimpleCar>("SimpleCar");
+    types.Add<ChaseCamera>("ChaseCamera");
 }
 
 }
