@@ -45,6 +45,7 @@ Stand Arranger::OnFloor(const Node& thing, const Article* article) const {
     Vec3 position = zone.origin + Raised(thing["at"].As<Vec2>());
     if (article && article->HangsFromCeiling()) position.y = zone.space.max.y;
     if (article && (article->prop.IsLoose() || article->IsMat())) position.y = FloorAt(position);
+    if (zone.terrain && !(article && article->prop.IsLoose())) position.y = GroundUnder(position, article);
     return {position};
 }
 
@@ -55,7 +56,9 @@ Stand Arranger::AgainstWall(const Node& thing, const Article* article) const {
     Vec3 position = zone.origin;
     position[side.along] += thing["at"].As<float>();
     position[side.Across()] = side.EdgeOf(zone.space);
-    return {position - side.outward * out, side.BackTurn()};
+    position -= side.outward * out;
+    if (zone.terrain) position.y = GroundUnder(position, article);
+    return {position, side.BackTurn()};
 }
 
 Stand Arranger::OnSupport(const Node& thing, const Article* article) const {
@@ -104,15 +107,16 @@ void Arranger::Scatter(const Node& thing) {
         const Article& article = catalogue.Find(names.At(i % names.Size()));
         std::optional<Stand> stand;
         for (int attempt = 0; attempt < kTries && !stand; ++attempt) {
-            stand = TrySpot(support, article, thing.Get("spin", thing.Has("on") ? 35.0f : 180.0f), random);
+            stand = TrySpot(thing, support, article, thing.Get("spin", thing.Has("on") ? 35.0f : 180.0f), random);
         }
         if (!stand) thing.Fail("there is no room for number {} of {}, a '{}'", i + 1, count, article.prop.name);
-        if (!thing.Has("on")) stand->position.y = FloorAt(stand->position);
+        if (!thing.Has("on"))
+            stand->position.y = zone.terrain ? GroundUnder(stand->position, &article) : FloorAt(stand->position);
         Take({thing, &article, *stand});
     }
 }
 
-std::optional<Stand> Arranger::TrySpot(const Support& support, const Article& article, float spin,
+std::optional<Stand> Arranger::TrySpot(const Node& thing, const Support& support, const Article& article, float spin,
                                        Random& random) const {
     const Top& top = random.Pick(support.tops);
     const Vec2 range = top.size / 2.0f - article.baseRadius * 0.8f / support.stand.scale;
@@ -127,6 +131,8 @@ std::optional<Stand> Arranger::TrySpot(const Support& support, const Article& ar
     if (!onSill && !std::ranges::all_of(footprint.corners, isInside)) return std::nullopt;
     const auto blocks = [&](const Bounds& passage) { return footprint.Touches({passage, {}}, 0); };
     if (InTheWay(footprint, kClutterGap) || std::ranges::any_of(zone.passages, blocks)) return std::nullopt;
+    if (zone.terrain && !thing.Has("on") && !zone.terrain->IsOpen(Flat(stand.position), article.baseRadius))
+        return std::nullopt;
     return stand;
 }
 
@@ -151,8 +157,17 @@ Support Arranger::SupportOf(const Node& thing) const {
     return support;
 }
 
+float Arranger::GroundUnder(Vec3 point, const Article* article) const {
+    // On a slope the lowest side is what it stands on, and the rest sinks a little into the ground.
+    const float reach = article ? article->baseRadius * 0.7f : 0;
+    float lowest = zone.terrain->HeightAt(Flat(point));
+    for (const Vec2& offset : {Vec2(reach, 0), Vec2(-reach, 0), Vec2(0, reach), Vec2(0, -reach)})
+        lowest = std::min(lowest, zone.terrain->HeightAt(Flat(point) + offset));
+    return lowest;
+}
+
 float Arranger::FloorAt(Vec3 point) const {
-    float height = zone.origin.y;
+    float height = zone.terrain ? zone.terrain->HeightAt(Flat(point)) : zone.origin.y;
     for (const auto& [thing, article, stand] : placements) {
         if (!article || !article->IsMat() || thing.Has("on") || thing.Has("up")) continue;
         const Vec3 local = TransformPoint(glm::inverse(stand.Matrix()), point);

@@ -37,12 +37,15 @@ private:
     void Check(const Placed& placement) const;
 
     void Scatter(const Node& thing);
-    std::optional<Stand> TrySpot(const Support& support, const Article& article, float spin, Random& random) const;
+    std::optional<Stand> TrySpot(const Node& thing, const Support& support, const Article& article, float spin,
+                                 Random& random) const;
 
     /// What `on` names, with only the top that `top` picks; or else the `area` of the floor.
     Support SupportOf(const Node& thing) const;
     /// The height of the floor or of the rugs on it.
     float FloorAt(Vec3 point) const;
+    /// The height of uneven ground where a thing stands.
+    float GroundUnder(Vec3 point, const Article* article) const;
     const Placed* InTheWay(const Footprint& footprint, float gap) const;
     void Take(Placed placement);
 

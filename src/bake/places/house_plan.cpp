@@ -145,7 +145,7 @@ std::optional<Rect> Opening::In(const RoomPlan& plan, const Side& wall) const {
 
 HousePlan HousePlan::Read(Sources& sources, const Node& plan) {
     HousePlan house;
-    for (const Node& node : plan["rooms"].RequireMap()) {
+    for (const Node& node : plan.Optional("rooms").RequireMap()) {
         RoomPlan room = ReadRoom(sources, node, plan.Get("height", kUsualHeight));
         for (const RoomPlan& other : house.rooms) {
             if (Shrunk(other.box, Vec3(kHair)).Overlaps(room.box)) node.Fail("this overlaps '{}'", other.node.Key());

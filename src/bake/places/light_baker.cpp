@@ -19,6 +19,7 @@ struct Fineness {
 /// Floors and walls fill the screen, and an even colour shows every flaw.
 constexpr Fineness kShellFineness{0.1f, 0.7f, 0.026f};
 constexpr Fineness kThingFineness{0.16f, 0.9f, 0.07f};
+constexpr Fineness kGroundFineness{0.3f, 3, 0.04f};
 constexpr int kMostRounds = 5;
 /// How far inside its faces a corner on their border is measured, so as not to be in the next wall or its skirting.
 constexpr float kInset = 0.045f;
@@ -30,7 +31,9 @@ public:
         : shape(fixture.shape),
           light(fixture.light),
           meter(meter),
-          fineness(fixture.isShell ? kShellFineness : kThingFineness) {
+          fineness(fixture.isGround  ? kGroundFineness
+                   : fixture.isShell ? kShellFineness
+                                     : kThingFineness) {
         PlaceProbes(fixture.isShell);
         for (size_t i = 0; i < probes.size(); ++i) light.push_back(meter.At(probes[i], shape.corners[i].normal));
     }

@@ -7,12 +7,22 @@
 
 namespace bake::inline places {
 
+/// Ground that is not level, out of doors.
+struct Terrain {
+    virtual ~Terrain() = default;
+    virtual float HeightAt(Vec2 point) const = 0;
+    /// Whether something this wide may grow or lie here: on dry ground, off the paths and not too steep.
+    virtual bool IsOpen(Vec2 point, float radius) const = 0;
+};
+
 /// Triangles that never move, in the place's own space.
 struct Fixture {
     MaterialData material;
     Shape shape;
     /// Floors, rugs, walls and ceilings. What is pressed against them is never seen.
     bool isShell = false;
+    /// Ground out of doors, which is wide and evenly lit, and so is cut coarser than a floor.
+    bool isGround = false;
     /// One for each corner, once it is baked.
     std::vector<Vec3> light;
 
@@ -53,6 +63,8 @@ struct Zone {
     std::map<std::string, Support> supports;
     /// What the plan puts in it.
     std::vector<Node> things;
+    /// Where the floor is not level; null for a flat one at `origin`.
+    const Terrain* terrain = nullptr;
     std::vector<Fixture> fixtures;
     /// The children of its object in the template.
     std::vector<Node> objects;
