@@ -21,6 +21,7 @@
 #include "game/foundation/f10_level_win.h"
 #include "game/foundation/register.h"
 #include "game/menu/register.h"
+#include "game/multiplayer/register.h"
 #include "game/multiplayer/views/register.h"
 #include "game/quests/register.h"
 #include "game/world/breakables/register.h"
@@ -63,6 +64,7 @@ void AddGame(World& world) {
     RegisterFoundation(world);
     RegisterAchievements(world);
     RegisterCommerce(world);
+    RegisterMultiplayer(world);
     RegisterAvatar(world);
     RegisterCat(world);
     RegisterMenu(world);

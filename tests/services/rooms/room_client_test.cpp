@@ -1,12 +1,12 @@
 #include "services/rooms/room_client.h"
 
 #include <gmock/gmock.h>
-#include <unistd.h>
 
 #include <thread>
 
 #include "services/rooms/room_host.h"
 #include "services/rooms/server_clock.h"
+#include "support/free_port.h"
 
 namespace services {
 namespace {
@@ -14,12 +14,6 @@ namespace {
 using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::SizeIs;
-
-/// A port that nothing on this machine listens on, different for each test process.
-uint16_t FreePort() {
-    static uint16_t next = static_cast<uint16_t>(20000 + getpid() % 20000);
-    return next++;
-}
 
 /// A real server on loopback in a thread of its own, and clients that take turns on this one.
 class RoomClientTest : public testing::Test {
