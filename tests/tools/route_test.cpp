@@ -1,5 +1,6 @@
 #include "tools/routes/route.h"
 
+#include "game/world/rides/vehicle.h"
 #include "support/test_level.h"
 
 namespace game {
@@ -46,6 +47,19 @@ TEST_F(RoutePlayer, ClimbsStairsAndLeapsAGap) {
     addBlock(-0.36f, 1, 2.16f);
     Play("go 0 2.16 0.2");
     EXPECT_LT(glm::distance(Cat().Owner().Position(), Vec3(0, 2.16f, 0.2f)), 0.15f);
+}
+
+TEST_F(RoutePlayer, DrivesACarRoundAPostThatItRunsIntoAndBackBehindItselfAndGetsOut) {
+    Object& car = Spawn("{template: templates/village/car, position: [0, 0, -4]}");
+    Spawn("{name: Post, position: [0, 0, -1.5], BoxCollider: {center: [0, 0.5, 0], size: [0.4, 1, 0.4]}}");
+    driver->Step(30);
+    car.Get<Vehicle>()->Board(Cat().Owner());
+    Play("drive 0 0 3");
+    EXPECT_LT(glm::distance(car.Position() * Vec3(1, 0, 1), Vec3(0, 0, 3)), 1.2f);
+    Play("drive 0 0 -6");
+    EXPECT_LT(glm::distance(car.Position() * Vec3(1, 0, 1), Vec3(0, 0, -6)), 1.2f);
+    Play("leave");
+    EXPECT_FALSE(car.Get<Vehicle>()->IsOccupied());
 }
 
 TEST_F(RoutePlayer, WaitsForATargetThatIsOutOfReachToComeOutButNotForEver) {

@@ -33,21 +33,33 @@ Vec2 AsSeenBy(const Object& camera, Vec3 heading) {
 
 }
 
-void Fingers::Steer(Vec3 heading) {
+bool Fingers::Grip() {
     // A joystick that has been hidden has forgotten its finger.
     const bool answers = joystick && joystick->GetInParents<TouchZoneScript>()->IsTouched();
     unansweredFrames = places[kStick] && !answers ? unansweredFrames + 1 : 0;
-    if (unansweredFrames > kLongestAnswer) return Lift(kStick);
+    if (unansweredFrames > kLongestAnswer) {
+        Lift(kStick);
+        return false;
+    }
     if (!places[kStick]) {
-        if (!IsShown("@JoystickScript")) return;
+        if (!IsShown("@JoystickScript")) return false;
         joystick = FirstActive("@JoystickScript");
         stickCenter = MiddleOf(*joystick);
         stickReach = joystick->Find("Knob")->Get<Widget>()->ScreenRect().size.x *
                      ReadField("@JoystickScript", "maxPadDistance").As<float>();
         viewCenter = MiddleOf(FirstActive("FreeLookTouchPad"));
-        return Put(kStick, stickCenter);
+        Put(kStick, stickCenter);
+        return false;
     }
-    if (!answers) return;
+    return answers;
+}
+
+void Fingers::Lean(Vec2 stick) {
+    if (Grip()) Put(kStick, stickCenter + glm::clamp(stick, Vec2(-1), Vec2(1)) * stickReach);
+}
+
+void Fingers::Steer(Vec3 heading) {
+    if (!Grip()) return;
     if (!viewpoint || !viewpoint->IsActive()) viewpoint = Viewpoint();
     const Vec2 seen = AsSeenBy(*viewpoint, heading);
     Put(kStick, stickCenter + Normalized(seen) * Lerp(kLeastLean, kFullLean, glm::length(seen)) * stickReach);

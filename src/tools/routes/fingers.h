@@ -15,6 +15,8 @@ public:
 
     /// Leans the joystick so that the cat goes that way in the world, at full speed for a length of 1 or more.
     void Steer(Vec3 heading);
+    /// Leans the joystick itself, each axis from -1 to 1: how a vehicle's driver is steered.
+    void Lean(Vec2 stick);
     /// Drags the view a little, so that it comes round to look that way.
     void Look(Vec3 heading);
     /// Does nothing while the button is hidden.
@@ -26,6 +28,8 @@ private:
     static constexpr int kStick = 2;
     static constexpr int kView = 3;
 
+    /// Puts a finger on the joystick if none is there, and tells whether the joystick is following it.
+    bool Grip();
     void Put(int finger, Vec2 pixel);
     void Lift(int finger);
 

@@ -216,6 +216,65 @@ void Pilot::Punch(Vec3 point) {
     Rest(kFollowThrough);
 }
 
+bool Pilot::Drive(Vec3 point) {
+    constexpr float kLongestDrive = 60;
+    constexpr float kArrived = 0.8f;
+    /// Steering is at full lock for a point this far aside, in radians.
+    constexpr float kFullLock = 0.6f;
+    /// It is stuck against something if it moves less than this in a second. Then it backs away on full lock and
+    /// swings out the other way, to come at the point from another side.
+    constexpr float kLeastMove = 0.3f;
+    constexpr float kBackingUp = 1;
+    constexpr float kSwingingOut = 0.8f;
+    const Object& seat = *cat->Owner().Parent();
+    Vec3 lastPlace = Paws();
+    float sinceMoved = 0;
+    float escape = 0;
+    float escapeSide = 1;
+    const bool arrived = Until(kLongestDrive, [&] {
+        const Vec3 to = Towards(point);
+        const float distance = glm::length(to);
+        if (distance < kArrived) return true;
+        const Vec3 ahead = Normalized(Flat(seat.Forward()));
+        const float aside = std::atan2(glm::dot(to, Vec3(ahead.z, 0, -ahead.x)), glm::dot(to, ahead));
+        const float steer = std::clamp(aside / kFullLock, -1.0f, 1.0f);
+
+        sinceMoved += 1.0f / Driver::kFramesPerSecond;
+        if (glm::distance(Paws(), lastPlace) > kLeastMove) {
+            lastPlace = Paws();
+            sinceMoved = 0;
+        }
+        if (sinceMoved > 1 && escape <= 0) {
+            escape = kBackingUp + kSwingingOut;
+            escapeSide = steer < 0 ? -1 : 1;
+        }
+        if (escape > 0) {
+            escape -= 1.0f / Driver::kFramesPerSecond;
+            const bool backing = escape > kSwingingOut;
+            fingers.Lean(backing ? Vec2(escapeSide, -1) : Vec2(-escapeSide, 1));
+            if (escape <= 0) lastPlace = Paws(), sinceMoved = 0;
+            return false;
+        }
+        // Slower when near, or turning hard, so that it does not circle round the point.
+        const float throttle = distance < 2.5f || std::abs(steer) == 1 ? 0.6f : 1.0f;
+        fingers.Lean({steer, throttle});
+        return false;
+    });
+    fingers.LetGo();
+    return arrived;
+}
+
+void Pilot::GetOut() {
+    constexpr float kTap = 0.1f;
+    constexpr float kHop = 0.6f;
+    fingers.LetGo();
+    fingers.Hold(Fingers::kJump);
+    Until(kTap, [] { return false; });
+    fingers.Release(Fingers::kJump);
+    Until(kHop, [] { return false; });
+    AwaitControl();
+}
+
 void Pilot::Rest(float seconds) {
     fingers.LetGo();
     Until(seconds, [] { return false; });

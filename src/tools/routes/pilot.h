@@ -33,6 +33,10 @@ public:
     void Punch(Vec3 point);
     /// Jumps on the spot, with a charge from 0 to 1.
     void Jump(float charge);
+    /// Drives the vehicle that the cat sits in to a point, and tells whether it got there.
+    bool Drive(Vec3 point);
+    /// Gets out of a vehicle, with a tap on jump.
+    void GetOut();
     /// Lets go of the controls for a while.
     void Rest(float seconds);
     /// Waits until the cat is on its feet and in the player's hands.

@@ -64,6 +64,8 @@ const Step::Verb* Step::FindVerb(std::string_view name) {
         {"jump", "[CHARGE]", {0, 1}, &Step::Jump},
         {"tap", "TARGET", {1, 1}, &Step::Tap},
         {"wait", "[SECONDS]", {0, 1}, &Step::Wait},
+        {"drive", "TARGET, or drive X Y Z", {1, 3}, &Step::Drive},
+        {"leave", "", {0, 0}, &Step::Leave},
     };
     const auto found = std::ranges::find(kVerbs, name, &Verb::name);
     return found == std::end(kVerbs) ? nullptr : found;
@@ -204,6 +206,23 @@ void Step::Jump(Pilot& pilot) {
 
 void Step::Tap(Pilot& pilot) {
     pilot.Tap(words.At(1).Text());
+}
+
+void Step::Drive(Pilot& pilot) {
+    if (words.Size() == 4) {
+        pilot.Drive({words.At(1).As<float>(), words.At(2).As<float>(), words.At(3).As<float>()});
+        return;
+    }
+    const std::vector<Ref<Object>> candidates = Candidates();
+    const auto nearest = std::ranges::min(candidates, {}, [&](const Ref<Object>& candidate) {
+        return glm::distance(candidate->Position(), pilot.Paws());
+    });
+    visited.push_back(nearest);
+    pilot.Drive(BoxOf(*nearest).Center());
+}
+
+void Step::Leave(Pilot& pilot) {
+    pilot.GetOut();
 }
 
 void Step::Wait(Pilot& pilot) {

@@ -32,6 +32,8 @@ private:
     void Jump(Pilot& pilot);
     void Tap(Pilot& pilot);
     void Wait(Pilot& pilot);
+    void Drive(Pilot& pilot);
+    void Leave(Pilot& pilot);
 
     /// The target's active matches that have had the fewest turns.
     std::vector<Ref<Object>> Candidates();
