@@ -1,7 +1,11 @@
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_source.h"
 #include "engine/navigation/mind.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/navigation/spline.h"
 #include "engine/navigation/spline_follower.h"
+#include "game/cat/movement/cat_movement.h"
+#include "game/world/creatures/boss_rat.h"
 #include "game/world/creatures/enemy_life.h"
 #include "game/world/creatures/follow.h"
 #include "game/world/creatures/nav_mesh_controller.h"
@@ -128,6 +132,108 @@ TEST_F(EnemiesTest, ACrowdCheersOrDucksWhenIdleAndBlowsAndSinglePlayerRulesArePa
     model.Send("OnAttack", Value(2));
     EXPECT_EQ(witness.blows, (std::vector{-1, 2}));
     EXPECT_FALSE(onlineOnly->IsActive());
+}
+
+/// A boss 3 m in front of the cat, with a volume that the cat starts inside of.
+class BossRatTest : public EnemiesTest {
+protected:
+    BossRatTest() {
+        boss = &Spawn(R"({name: Boss, AudioSource: {}, EnemyLife: {}, Animator: {},
+            BossRat: {animator: ., xMin: -2, xMax: 2, yMin: 0.2, yMax: 0.5},
+            SphereCollider: {radius: 4, trigger: true}, Body: {kinematic: true}})",
+                      {.position = CatAt() + Vec3(0, 0, 3)});
+        rat = boss->Get<BossRat>();
+        home = boss->Position();
+        driver->Play(0.1f);
+    }
+
+    static Vec3 CatAt() { return Cat().Owner().Position(); }
+    static void PutCat(Vec3 at) { Cat().Owner().Parent()->SetPosition(at); }
+
+    Object* boss = nullptr;
+    BossRat* rat = nullptr;
+    Vec3 home{0};
+};
+
+TEST_F(BossRatTest, ItWakesForTheCatKeepsLevelWithItInsideItsRectangleAndGoesHomeWhenItLeaves) {
+    EXPECT_EQ(rat->State(), BossRat::BossState::Attack);
+    // The cat far off to the east, and lower than the boss may go: it waits at the rectangle's nearest corner.
+    PutCat(home + Vec3(3.5f, 0, -1));
+    driver->Play(2);
+    EXPECT_NEAR(boss->Position().x, 2, 1e-4f);
+    EXPECT_NEAR(boss->Position().y, 0.2f, 1e-4f);
+    EXPECT_NEAR(boss->Position().z, home.z, 1e-4f);
+
+    PutCat(home + Vec3(0, 0, -8));
+    driver->Play(0.5f);
+    EXPECT_EQ(rat->State(), BossRat::BossState::Idle);
+    EXPECT_NE(boss->Position(), home);
+    driver->Play(0.6f);
+    EXPECT_EQ(boss->Position(), home);
+}
+
+TEST_F(BossRatTest, ACatThatComesBackAtOnceIsNotLeftForTheWalkHome) {
+    PutCat(home + Vec3(0, 0, -8));
+    driver->Play(0.3f);
+    PutCat(home + Vec3(1.5f, 0, -2));
+    driver->Play(2);
+    EXPECT_EQ(rat->State(), BossRat::BossState::Attack);
+    EXPECT_NEAR(boss->Position().x, home.x + 1.5f, 0.05f);
+}
+
+TEST_F(BossRatTest, OnlyPunchesFromCloseByHurtItAndEachHitIsHeardEvenWhenLifeIsLocked) {
+    rat->takingHitClips = {Asset<Sound>("sounds/creatures/rat/1")};
+    EnemyLife& life = *boss->Get<EnemyLife>();
+    PutCat(home - Vec3(0, 0, 1.3f));
+    driver->Step();
+    boss->Send("OnPunchApplied", Value(1));
+    EXPECT_EQ(life.life, 100);
+
+    PutCat(home - Vec3(0, 0, 1.1f));
+    driver->Step();
+    boss->Send("OnPunchApplied", Value(1));
+    boss->Send("OnPunchApplied", Value(0));
+    EXPECT_GE(life.life, 94);
+    EXPECT_LE(life.life, 97);
+    EXPECT_EQ(std::ranges::count_if(
+                  Use<Audio>().Voices(),
+                  [](const auto& voice) { return voice->sound.Name().starts_with("sounds/creatures/rat"); }),
+              2);
+}
+
+TEST_F(BossRatTest, AStrikeLungesAndKnocksBackOnlyACatWithinReach) {
+    PutCat(home - Vec3(0, 0, 1.6f));
+    driver->Step();
+    const Vec3 catBefore = CatAt();
+    rat->OnAttack(0);
+    driver->Play(0.25f);
+    EXPECT_LT(boss->Position().z, home.z - 0.4f);
+    EXPECT_NEAR(CatAt().z, catBefore.z, 1e-3f);
+    driver->Play(0.3f);
+    EXPECT_NEAR(boss->Position().z, home.z, 1e-4f);
+
+    PutCat(home - Vec3(0, 0, 1.2f));
+    driver->Step();
+    const Vec3 nearBefore = CatAt();
+    rat->OnAttack(0);
+    driver->Play(0.5f);
+    EXPECT_LT(CatAt().z, nearBefore.z - 0.05f);
+}
+
+TEST_F(BossRatTest, WhenItsLifeRunsOutItDiesOnceAndStopsForGood) {
+    EnemyLife& life = *boss->Get<EnemyLife>();
+    PutCat(home - Vec3(0, 0, 1));
+    driver->Step();
+    while (!life.IsDead()) {
+        boss->Send("OnPunchApplied", Value(0));
+        driver->Play(0.35f);
+    }
+    EXPECT_EQ(rat->State(), BossRat::BossState::Dead);
+    const Vec3 there = boss->Position();
+    PutCat(there + Vec3(1.5f, 0, -1));
+    rat->OnAttack(0);
+    driver->Play(1);
+    EXPECT_EQ(boss->Position(), there);
 }
 
 }
