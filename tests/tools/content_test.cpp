@@ -19,9 +19,9 @@ using ContentCheck = TestGame;
 
 TEST_F(ContentCheck, FindsFaultsInWhatNothingUses) {
     Write("torn.png", "not a picture");
-    Write("templates/forgotten.yaml", "name: a\nMeshRenderer: {material.texture: torn}\nDoor: {}");
+    Write("templates/forgotten.yaml", "name: a\nMeshRenderer: {material.texture: torn}\nTeleporter: {}");
     CheckContent();
-    EXPECT_THAT(Errors(), testing::ElementsAre(testing::HasSubstr("forgotten.yaml:3: unknown component 'Door'"),
+    EXPECT_THAT(Errors(), testing::ElementsAre(testing::HasSubstr("forgotten.yaml:3: unknown component 'Teleporter'"),
                                                testing::HasSubstr("forgotten.yaml:2: 'torn' cannot be loaded")));
 }
 

@@ -1,4 +1,7 @@
+#include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
+#include "game/world/interactives/door.h"
+#include "game/world/interactives/torches.h"
 #include "game/world/interfaces.h"
 #include "support/test_level.h"
 
@@ -70,6 +73,35 @@ TEST_F(InteractivesTest, ACopierPrintsOnePageAtATimeAndAGlugIsNotCutShort) {
     glug.Execute();
     driver->Step();
     EXPECT_EQ(glugs(), 1);
+}
+
+TEST_F(InteractivesTest, AGateOpensOnlyToItsOwnKeyAndAnUnlockedOneToNone) {
+    Write("animators/gate.yaml", "triggers: [Open, Close]\nstates: {Shut: {}}");
+    Object& gate = Spawn("{Animator: {controller: animators/gate}, Door: {animator: ., keyRequired: brass}}");
+    Object& shed = Spawn("{Animator: {controller: animators/gate}, Door: {animator: .}}");
+    driver->Step();
+    for (const char* wrong : {"", "iron", "Brass"}) gate.Get<Door>()->Open(wrong);
+    EXPECT_FALSE(gate.Get<Animator>()->GetBool("Open"));
+    gate.Get<Door>()->Open("brass");
+    EXPECT_TRUE(gate.Get<Animator>()->GetBool("Open"));
+    shed.Get<Door>()->Open("");
+    EXPECT_TRUE(shed.Get<Animator>()->GetBool("Open"));
+}
+
+TEST_F(InteractivesTest, AKnockedTorchFallsAndItsFlameGoesOutFiveSecondsLater) {
+    Write("animators/torch.yaml", "triggers: [Fall]\nstates: {Up: {}}");
+    Object& torch =
+        Spawn("{Animator: {controller: animators/torch}, TorchFalling: {fire: Flame}, children: [{name: Flame}]}");
+    Object& unlit = Spawn("{TorchFalling: {fire: Flame, fireOnStart: false}, children: [{name: Flame}]}");
+    driver->Step();
+    EXPECT_TRUE(torch.Find("Flame")->IsActive());
+    EXPECT_FALSE(unlit.Find("Flame")->IsActive());
+    torch.Get<TorchFalling>()->Execute();
+    EXPECT_TRUE(torch.Get<Animator>()->GetBool("Fall"));
+    driver->Play(4.8f);
+    EXPECT_TRUE(torch.Find("Flame")->IsActive());
+    driver->Play(0.3f);
+    EXPECT_FALSE(torch.Find("Flame")->IsActive());
 }
 
 }

@@ -1,19 +1,24 @@
 #include "game/world/interactives/register.h"
 
 #include "engine/scene/types.h"
+#include "game/world/interactives/door.h"
 #include "game/world/interactives/fall_aside.h"
 #include "game/world/interactives/piano.h"
 #include "game/world/interactives/play_animation.h"
 #include "game/world/interactives/play_sound.h"
+#include "game/world/interactives/torches.h"
 
 namespace game::inline world {
 
 void RegisterInteractives(World&) {
     Types& types = Use<Types>();
+    types.Add<Door>("Door");
     types.Add<FallAside>("FallAside");
     types.Add<Piano>("Piano");
     types.Add<PlayAnimation>("PlayAnimation");
     types.Add<PlaySound>("PlaySound");
+    types.Add<TorchBurning>("TorchBurning");
+    types.Add<TorchFalling>("TorchFalling");
 }
 
 }

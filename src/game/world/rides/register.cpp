@@ -4,7 +4,9 @@
 #include "game/world/rides/carousel.h"
 #include "game/world/rides/chase_camera.h"
 #include "game/world/rides/simple_car.h"
+#include "game/world/rides/simple_ride.h"
 #include "game/world/rides/vehicle.h"
+#include "game/world/rides/wagon.h"
 
 namespace game::inline world {
 
@@ -14,6 +16,8 @@ void RegisterRides(World&) {
     types.Add<Vehicle>("Vehicle");
     types.Add<PassiveRide>("PassiveRide");
     types.Add<SimpleCar>("SimpleCar");
+    types.Add<SimpleRide>("SimpleRide");
+    types.Add<Wagon>("Wagon");
     types.Add<ChaseCamera>("ChaseCamera");
 }
 
