@@ -30,6 +30,9 @@ public:
     virtual unsigned Activate() = 0;
     /// Shows what was drawn; offscreen, waits until it is finished.
     virtual void Present() = 0;
+    /// Whether the world is drawn straight onto it, which needs depth and stencil. Offscreen, they are kept only
+    /// then; a window has whatever the system gave it.
+    virtual void DrawWorldOn(bool) {}
 
     /// What has been drawn and not yet presented.
     Bitmap Read();

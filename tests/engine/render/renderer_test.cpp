@@ -148,6 +148,23 @@ TEST_F(Rendering, TheSunsShadowsFollowWhatCastsThem) {
     }
 }
 
+TEST_F(Rendering, TheSunLightsWhatFacesItWhicheverWayTheNormalsLean) {
+    Spawn("Lighting: {sunDirection: [1, 1, 1], sunLight: 1, skyLight: 0, groundLight: 0, keyLight: 0}");
+    const auto leaning = [&](Vec3 normal, Vec3 position) {
+        SurfaceData surface = Square();
+        surface.normals.assign(4, glm::normalize(normal));
+        MeshRenderer& tile = Tile(position, kRed);
+        tile.SetMesh(MeshOf(std::move(surface)));
+        tile.material.unlit = false;
+    };
+    leaning({1, 1, 1}, {-0.6f, 0, 0});
+    leaning({-1, 1, -1}, {0.6f, 0, 0});
+    leaning({1, 0.2f, -1}, {0, 0, 0.6f});
+    const float towards = At({-0.6f, 0, 0}).r;
+    EXPECT_GT(towards, At({0.6f, 0, 0}).r + 0.3f);
+    EXPECT_GT(towards, At({0, 0, 0.6f}).r + 0.3f);
+}
+
 TEST_F(Rendering, AContactShadowLiesOnTheTableAndNotBeyondItsEdge) {
     Tile({0, 0, 0}, kRed, Vec3(5)).isStatic = true;
     Tile({-1, 1, 0}, kGreen, Vec3(2)).isStatic = true;

@@ -55,6 +55,8 @@ void Device::BeginFrame(const Quality& wanted) {
         // Samples can only be resolved into a picture of the same format.
         world.emplace(drawn, samples, Integer(GL_ALPHA_BITS) > 0 ? GL_RGBA8 : GL_RGB8);
     }
+    display.DrawWorldOn(!world);
+    glBindFramebuffer(GL_FRAMEBUFFER, canvas);
     covered = false;
 }
 

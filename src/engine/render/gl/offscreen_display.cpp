@@ -43,6 +43,8 @@ public:
 
     void Present() override { glFinish(); }
 
+    void DrawWorldOn(bool world) override { target->KeepDepth(world); }
+
 private:
     void MakeCurrent(EGLContext which) { eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, which); }
 

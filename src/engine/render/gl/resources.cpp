@@ -1,5 +1,7 @@
 #include "engine/render/gl/resources.h"
 
+#include <algorithm>
+#include <cmath>
 #include <future>
 
 #include "engine/core/content_error.h"
@@ -12,6 +14,13 @@ namespace {
 /// As the shaders number their inputs.
 enum Input : GLuint { kPosition, kUv, kColor, kNormal, kLight, kRow0, kRow1, kRow2, kTint };
 
+/// Where a vertex of what is not posed lies. Ten bits a side hold a normal to a tenth of a degree, for two thirds of
+/// the memory that floats would take.
+struct StillVertex {
+    Vec3 position;
+    uint32_t normal;
+};
+
 /// What never changes about a vertex. Colour and light are square roots, which is kinder to eight bits.
 struct VertexPaint {
     Vec2 uv;
@@ -21,6 +30,16 @@ struct VertexPaint {
 
 constexpr float kBrightestLight = 4;
 constexpr int kSmallestHalved = 64;
+
+/// As `GL_INT_2_10_10_10_REV` reads it: x in the lowest bits.
+uint32_t PackNormal(Vec3 normal) {
+    constexpr float kLargest = 511;
+    const auto side = [&](float value, int shift) {
+        const auto step = static_cast<int32_t>(std::round(std::clamp(value, -1.0f, 1.0f) * kLargest));
+        return (static_cast<uint32_t>(step) & 0x3ffu) << shift;
+    };
+    return side(normal.x, 0) | side(normal.y, 10) | side(normal.z, 20);
+}
 
 Bitmap::Pixel PackRoot(Vec3 value, float alpha) {
     return Bitmap::ToPixel(Color::FromVec4(Vec4(glm::sqrt(glm::max(value, 0.0f)), alpha)));
@@ -186,11 +205,11 @@ void Resources::PointAt(const Draw& draw) {
     Vertices& vertices = entry->second;
     if (isNew) {
         vertices.source = draw.surface->Id().Watch();
-        std::vector<PosedVertex> shape;
+        std::vector<StillVertex> shape;
         std::vector<VertexPaint> paint;
         for (size_t i = 0; i < data.positions.size(); ++i) {
             const Vec4 color = data.colors.empty() ? Vec4(1) : data.colors[i];
-            shape.push_back({data.positions[i], data.normals[i]});
+            shape.push_back({data.positions[i], PackNormal(data.normals[i])});
             paint.push_back({data.uvs.empty() ? Vec2(0) : data.uvs[i], PackRoot(Vec3(color), color.a),
                              data.light.empty() ? Bitmap::Pixel(0) : PackRoot(data.light[i] / kBrightestLight, 1)});
         }
@@ -198,10 +217,15 @@ void Resources::PointAt(const Draw& draw) {
         Fill(GL_ARRAY_BUFFER, vertices.paint, paint, GL_STATIC_DRAW);
     }
 
-    draw.posed ? Fill(GL_ARRAY_BUFFER, streamed, std::span(draw.posed, data.positions.size()))
-               : glBindBuffer(GL_ARRAY_BUFFER, vertices.shape);
-    Attribute(kPosition, 3, GL_FLOAT, sizeof(PosedVertex), offsetof(PosedVertex, position));
-    Attribute(kNormal, 3, GL_FLOAT, sizeof(PosedVertex), offsetof(PosedVertex, normal));
+    if (draw.posed) {
+        Fill(GL_ARRAY_BUFFER, streamed, std::span(draw.posed, data.positions.size()));
+        Attribute(kPosition, 3, GL_FLOAT, sizeof(PosedVertex), offsetof(PosedVertex, position));
+        Attribute(kNormal, 3, GL_FLOAT, sizeof(PosedVertex), offsetof(PosedVertex, normal));
+    } else {
+        glBindBuffer(GL_ARRAY_BUFFER, vertices.shape);
+        Attribute(kPosition, 3, GL_FLOAT, sizeof(StillVertex), offsetof(StillVertex, position));
+        Attribute(kNormal, 4, GL_INT_2_10_10_10_REV, sizeof(StillVertex), offsetof(StillVertex, normal));
+    }
     glBindBuffer(GL_ARRAY_BUFFER, vertices.paint);
     Attribute(kUv, 2, GL_FLOAT, sizeof(VertexPaint), offsetof(VertexPaint, uv));
     Attribute(kColor, 4, GL_UNSIGNED_BYTE, sizeof(VertexPaint), offsetof(VertexPaint, color));
