@@ -16,8 +16,11 @@ int main(int argc, char** argv) {
     app.add_flag("--android", options.android, "The device reports itself as an Android handheld");
     app.add_option("--language", options.language, "The device's system language");
     app.add_option("--assets", options.extraAssets, "A folder of assets to search ahead of the game's own");
+    bool askConsent = false;
+    app.add_flag("--ask-consent", askConsent, "Ask about ads as a first run does, instead of as already answered");
     CLI11_PARSE(app, argc, argv);
     options.size = {size.first, size.second};
+    if (askConsent) options.consent.reset();
 
     try {
         tools::Driver driver(options);

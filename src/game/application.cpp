@@ -11,6 +11,7 @@
 #include "engine/render/register.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/settings.h"
 #include "engine/ui/register.h"
 #include "game/achievements/register.h"
 #include "game/cat/avatar/register.h"
@@ -34,7 +35,11 @@
 #include "game/world/rides/register.h"
 #include "game/world/spawning/register.h"
 #include "game/world/water/register.h"
+#include "services/ads/house_ads.h"
+#include "services/consent/local_consent.h"
 #include "services/http/curl_http.h"
+#include "services/links/system_links.h"
+#include "services/purchases/test_store.h"
 #include "services/store/store.h"
 
 namespace game {
@@ -58,6 +63,14 @@ void AddServices(World& world, const Launch& launch) {
     world.Add<Device>(launch.device);
     world.Add<Store>(launch.device.dataFolder);
     world.Provide<Http>(std::make_shared<CurlHttp>());
+    // No consent, advertising or payment provider is connected: the game's own stand in for them.
+    const auto houseAds = Use<Settings>().Read<HouseAdsSettings>("house_ads");
+    world.Provide<Consent>(std::make_shared<LocalConsent>(houseAds.reachable));
+    world.Provide<Mediation>(std::make_shared<HouseAds>(houseAds));
+    world.Provide<Purchases>(
+        std::make_shared<TestStore>(Use<Settings>().Read<StoreSettings>("store"), launch.device.dataFolder));
+    Use<Purchases>().Initialize("production");
+    world.Provide<Links>(std::make_shared<SystemLinks>(!launch.opensLinks));
 }
 
 void AddGame(World& world) {

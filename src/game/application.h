@@ -15,6 +15,8 @@ struct Launch {
     uint64_t seed = 0;
     /// Whether sound goes to the sound card.
     bool audible = false;
+    /// Whether links go to the system's opener, or are only logged.
+    bool opensLinks = false;
     /// The size of the picture, when there is no window.
     Int2 screen{1280, 720};
     /// Searched ahead of the game's own assets.

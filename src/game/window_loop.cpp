@@ -53,7 +53,8 @@ void Play(const std::string& title, const std::string& variant) {
 
     SdlEvents events;
     const Application application(
-        {.variant = variant, .device = device, .seed = std::random_device()(), .audible = true}, std::move(display));
+        {.variant = variant, .device = device, .seed = std::random_device()(), .audible = true, .opensLinks = true},
+        std::move(display));
     const auto draw = [] { Use<Renderer>().Draw(); };
     for (FramePacer pacer; !Use<Input>().IsQuitRequested();) {
         const double seconds = pacer.Next();

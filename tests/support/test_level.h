@@ -9,6 +9,8 @@ namespace game {
 /// The game in a level that has nothing but a floor and the cat.
 class TestLevel : public TestGame {
 protected:
+    explicit TestLevel(const DriverOptions& options = {}) : TestGame(options) {}
+
     /// Makes such a level, unless the build has one of that name, and waits for the cat to be ready in it.
     void EnterBareLevel(const std::string& name = "cellar") {
         AddBareLevel(name);

@@ -77,6 +77,8 @@ INSTANTIATE_TEST_SUITE_P(Levels, Route,
 
 class NewPlayer : public TestGame {
 protected:
+    NewPlayer() : TestGame({.consent = std::nullopt}) {}
+
     bool Reaches(std::string_view scene) {
         const bool reached = driver->PlayUntil([&] { return ActiveSceneName() == scene; }, 15);
         driver->Play(2);
@@ -102,6 +104,8 @@ protected:
 
 TEST_F(NewPlayer, WinsThreeStarsInTheFirstHouseAndFindsEverythingAfterARestart) {
     ASSERT_TRUE(Reaches(kMenuScene));
+    // The first run asks about the ads, over the menu.
+    Tap("Decline");
     const int pocketMoney = Coins();
     Tap(">play");
     Tap(kFirstLevel);

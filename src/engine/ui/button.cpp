@@ -9,6 +9,7 @@ namespace engine::inline ui {
 void Button::Describe(Type<Button>& type) {
     type.Extends<Control>()
         .Field("click", &Button::click)
+        .Field("then", &Button::then)
         .Field("sound", &Button::sound)
         .Field("focusable", &Button::focusable)
         .Method("Click", &Button::Click);
@@ -18,6 +19,7 @@ void Button::Click() {
     Use<Ui>().PlaySound(sound);
     // A method that takes an argument, and is given none by the data, learns which button it was.
     click.Invoke(Ref(Owner()));
+    for (const Binding& call : then) call.Invoke(Ref(Owner()));
     clicked.Raise();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/core/signal.h"
 #include "engine/scene/binding.h"
@@ -24,6 +25,8 @@ public:
     bool TakesFocus() const override { return focusable; }
 
     Binding click;
+    /// Further calls after `click`, in order, for a button that does more than one thing.
+    std::vector<Binding> then;
     Signal<> clicked;
     /// A sound or a folder of takes; empty for silence.
     std::string sound = "sounds/ui/click";

@@ -122,6 +122,8 @@ public:
     void ukazKonec();
     /// Doubles the score and pays that as well, once.
     void doubleSkore();
+    /// Offers a video that doubles the score.
+    void showAdReward();
     void NextLevel();
     void tomenu();
     void StartCountdown();

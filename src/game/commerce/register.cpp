@@ -2,9 +2,12 @@
 
 #include "engine/scene/settings.h"
 #include "engine/scene/types.h"
+#include "game/commerce/advertising.h"
 #include "game/commerce/daily_rewards.h"
+#include "game/commerce/fulfilment.h"
 #include "game/commerce/loot_box.h"
 #include "game/commerce/network_clock.h"
+#include "game/commerce/selector.h"
 #include "game/commerce/timed_rewards.h"
 #include "services/http/http.h"
 
@@ -17,6 +20,15 @@ void RegisterCommerce(World& world) {
     types.Add<DailyRewards>("DailyRewards");
     types.Add<LootBox>("LootBox");
     types.Add<TimedRewards>("TimedRewards");
+    types.Add<ISInit>("ISInit");
+    types.Add<UMPService>("UMPService");
+    types.Add<rewardedButton>("rewardedButton");
+    types.Add<FulfillManager>("FulfillManager");
+    types.Add<CoinShopPurchaseButton>("CoinShopPurchaseButton");
+    types.Add<ItemsManager>("ItemsManager");
+    types.Add<SelectorEditor>("SelectorEditor");
+    types.Add<SelectorManager>("SelectorManager");
+    types.Add<hideTutorial>("hideTutorial");
 }
 
 }

@@ -32,4 +32,8 @@ bool IsMultiplayer() {
     return Use<Store>().GetInt(keys::kSinglePlayer) == 0;
 }
 
+bool AdsOff() {
+    return Use<Store>().GetFloat(keys::kAdsOff) == 1;
+}
+
 }

@@ -45,6 +45,10 @@ inline constexpr std::string_view kServer = "server";
 inline constexpr std::string_view kLoginName = "catName";
 inline constexpr std::string_view kAdCounter = "ad";
 inline constexpr std::string_view kPromotion = "poutac";
+/// A float: exactly 1 once anything has been bought, and ads are off for good.
+inline constexpr std::string_view kAdsOff = "Reklamy";
+/// The store's transactions that have been credited, so that none is credited twice.
+inline constexpr std::string_view kCreditedPurchases = "creditedPurchases";
 
 std::string Owned(std::string_view family, int item);
 /// The best stars of a level.
@@ -60,5 +64,7 @@ void AddToKey(std::string_view key, int amount);
 bool IsSinglePlayer();
 /// Whether "single" is 0.
 bool IsMultiplayer();
+/// Whether "Reklamy" is exactly 1.
+bool AdsOff();
 
 }

@@ -1,6 +1,7 @@
 #include "game/menu/main_menu.h"
 
 #include "engine/input/input.h"
+#include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/type.h"
 #include "engine/ui/label.h"
@@ -31,6 +32,7 @@ void mainmenu::Describe(Type<mainmenu>& type) {
         .Method("nastavCoiny", &mainmenu::nastavCoiny)
         .Method("exit", &mainmenu::exit)
         .Method("SetRewardsActive", &mainmenu::SetRewardsActive)
+        .Method("Rewards", &mainmenu::Rewards)
         .Method("jinaAnim", &mainmenu::jinaAnim)
         .Method("Options", &mainmenu::Options)
         .Method("QualitySoundSlider", &mainmenu::QualitySoundSlider)
@@ -84,6 +86,10 @@ void mainmenu::HoldBackCoins(int amount) {
 
 void mainmenu::exit() {
     Use<Input>().Push(AppEvent::Quit);
+}
+
+void mainmenu::Rewards() {
+    if (Object* music = engine::FindByTag("MusicPlayer")) music->Send("reward");
 }
 
 void mainmenu::Show(Slots slots, bool shown) {

@@ -34,6 +34,8 @@ public:
     /// Shows the daily and the hourly reward, or hides them behind another screen.
     void SetRewardsActive(bool shown);
     void exit();
+    /// Offers a video that pays coins.
+    void Rewards();
 
     // menu_cat.cpp
     /// Another animation: the cat takes up one of its pastimes, by chance.

@@ -6,6 +6,8 @@
 #include "engine/input/input.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
+#include "services/consent/local_consent.h"
+#include "services/store/store.h"
 #include "tools/driver/targets.h"
 
 namespace tools::inline driver {
@@ -20,6 +22,11 @@ Driver::Driver(const DriverOptions& options) {
     const Device device{.isAndroid = options.android,
                         .language = options.language,
                         .dataFolder = options.data.empty() ? temporaryData.emplace().Path() : options.data};
+    if (options.consent) {
+        Store save(device.dataFolder);
+        if (!save.Has(LocalConsent::kKey)) save.SetInt(LocalConsent::kKey, *options.consent ? 1 : 0);
+        save.Commit();
+    }
     application.emplace(Launch{.variant = options.variant,
                                .device = device,
                                .seed = options.seed,

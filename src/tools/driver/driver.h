@@ -29,6 +29,9 @@ struct DriverOptions {
     bool android = false;
     std::string language = "en";
     std::vector<std::filesystem::path> extraAssets;
+    /// As if the player had let the ads be picked for them in an earlier run, so that the question does not cover the
+    /// screen; none asks it, as a first run does.
+    std::optional<bool> consent = true;
 };
 
 struct DrawCost {

@@ -83,6 +83,9 @@ TEST_F(LevelEndTest, ItsButtonsLeadOnAndBack) {
         driver->Tap(way[1]);
         driver->PlayUntil([&] { return ActiveSceneName() != way[0]; }, 20);
         EXPECT_EQ(ActiveSceneName(), way[2]);
+        // Going on shows a full-screen ad at most once a minute, which the player closes.
+        driver->Play(2.5f);
+        if (FindObject("AdScreen")) driver->Tap("AdScreen/Close");
     }
 }
 

@@ -12,7 +12,10 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
-using Foundation = TestGame;
+class Foundation : public TestGame {
+protected:
+    Foundation() : TestGame({.consent = std::nullopt}) {}
+};
 
 TEST_F(Foundation, AFreshSaveGetsTheFirstRunValuesAndAnOldOneOnlyWhatItLacks) {
     const StoreValues expected{{"coins", 100},  {"SetMusic", 0.8f}, {"0", 1},        {"1", 1},        {"14", 0},

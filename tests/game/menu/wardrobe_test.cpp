@@ -184,7 +184,7 @@ TEST_F(Wardrobe, TooFewCoinsChangeNothingButSayWhy) {
     EXPECT_EQ(Coins(), 150);
     EXPECT_TRUE(IsShown("TooDear"));
     EXPECT_TRUE(IsShown(">buy"));
-    Tap(">OnCoinShopClick");
+    Tap("TooDear/Close");
     EXPECT_FALSE(IsShown("TooDear"));
     Tap(">buy");
     Tap(">right");

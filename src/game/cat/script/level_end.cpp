@@ -11,10 +11,12 @@
 #include "game/cat/hud/star_scores.h"
 #include "game/cat/hud/victory_stars.h"
 #include "game/cat/kockaskript.h"
+#include "game/commerce/advertising.h"
 #include "game/foundation/game_controller.h"
 #include "game/foundation/save_keys.h"
 #include "game/foundation/scene_names.h"
 #include "game/foundation/scene_prefabs.h"
+#include "game/foundation/service_locator.h"
 #include "game/foundation/texts/localization_manager.h"
 
 namespace game::inline cat {
@@ -51,6 +53,7 @@ void kockaskript::DescribeLevelEnd(Type<kockaskript>& type) {
         .Method("OnQuestsCompleted", &kockaskript::OnQuestsCompleted)
         .Method("ukazKonec", &kockaskript::ukazKonec)
         .Method("doubleSkore", &kockaskript::doubleSkore)
+        .Method("showAdReward", &kockaskript::showAdReward)
         .Method("NextLevel", &kockaskript::NextLevel)
         .Method("tomenu", &kockaskript::tomenu);
 }
@@ -109,7 +112,12 @@ void kockaskript::doubleSkore() {
     AddToKey(keys::kCoins, score.skore);
 }
 
+void kockaskript::showAdReward() {
+    if (ISInit* ads = ServiceLocator::Get<ISInit>()) ads->ShowRewardedAd();
+}
+
 void kockaskript::NextLevel() {
+    if (ISInit* ads = ServiceLocator::Get<ISInit>()) ads->ShowFullAd();
     Run(PlayLoading(SceneAfter(Use<Scenes>().Active())));
 }
 

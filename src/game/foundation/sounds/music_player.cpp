@@ -4,13 +4,19 @@
 #include "engine/core/random.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/type.h"
+#include "game/commerce/advertising.h"
 #include "game/foundation/game_controller.h"
 #include "game/foundation/save_keys.h"
+#include "game/foundation/service_locator.h"
 
 namespace game::inline foundation {
 
 void MusicPlayer::Describe(Type<MusicPlayer>& type) {
-    type.Field("klipy", &MusicPlayer::klipy);
+    type.Field("klipy", &MusicPlayer::klipy).Method("reward", &MusicPlayer::reward);
+}
+
+void MusicPlayer::reward() {
+    if (ISInit* ads = ServiceLocator::Get<ISInit>()) ads->ShowRewardedAd();
 }
 
 void MusicPlayer::OnCreate() {

@@ -10,6 +10,9 @@ class MusicPlayer : public Component {
 public:
     static void Describe(Type<MusicPlayer>& type);
 
+    /// Asks the advertising for a video that pays.
+    void reward();
+
 private:
     void OnCreate() override;
     void OnStart() override;

@@ -1,0 +1,126 @@
+#include "game/commerce/advertising.h"
+#include "engine/scene/find.h"
+#include "game/foundation/save_keys.h"
+#include "game/foundation/scene_names.h"
+#include "support/test_level.h"
+
+namespace game {
+namespace {
+
+constexpr float kVideo = 5;
+
+class Advertising : public TestLevel {
+protected:
+    explicit Advertising(const DriverOptions& options = {}) : TestLevel(options) {}
+
+    bool ReachMenu() {
+        return driver->PlayUntil([] { return ActiveSceneName() == kMenuScene; }, 20);
+    }
+    /// Once a video has loaded, its button shows.
+    bool VideoOffered(std::string_view button) {
+        return driver->PlayUntil([&] { return IsShown(button); }, 5);
+    }
+    void Tap(std::string_view target, float after = 0.5f) {
+        driver->Tap(target);
+        driver->Play(after);
+    }
+    static int Coins() { return Use<Store>().GetInt(keys::kCoins); }
+};
+
+/// The first run, which asks.
+class FirstRun : public Advertising, public testing::WithParamInterface<bool> {
+protected:
+    FirstRun() : Advertising({.consent = std::nullopt}) {}
+};
+
+TEST_P(FirstRun, AsksOnceAndItsAdsSayWhetherTheyWerePickedForThePlayer) {
+    const bool given = GetParam();
+    ASSERT_TRUE(ReachMenu());
+    ASSERT_TRUE(IsShown("ConsentForm"));
+    Tap(given ? "Accept" : "Decline");
+    EXPECT_FALSE(IsShown("ConsentForm"));
+    EXPECT_EQ(Use<Store>().GetInt("consent", -1), given ? 1 : 0);
+
+    ASSERT_TRUE(VideoOffered("FreeCoins"));
+    Tap("FreeCoins");
+    EXPECT_EQ(IsShown("AdScreen/Chosen"), given);
+    EXPECT_EQ(IsShown("AdScreen/General"), !given);
+
+    Restart();
+    ASSERT_TRUE(ReachMenu());
+    EXPECT_FALSE(IsShown("ConsentForm"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, FirstRun, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Given" : "Refused"; });
+
+TEST_F(Advertising, AServiceThatCannotBeReachedAsksNothingAndCountsAsNoConsent) {
+    Write("settings/house_ads.yaml", "reachable: false\nposters: [templates/services/posters/garden]");
+    Restart({.consent = std::nullopt});
+    ASSERT_TRUE(ReachMenu());
+    EXPECT_FALSE(IsShown("ConsentForm"));
+    driver->Play(3);
+    EXPECT_FALSE(IsShown("FreeCoins")) << "no video loads without the network";
+}
+
+TEST_F(Advertising, AVideoWatchedToItsEndInTheMenuPaysOnceAndOneClosedEarlyPaysNothing) {
+    ASSERT_TRUE(ReachMenu());
+    const int coins = Coins();
+    ASSERT_TRUE(VideoOffered("FreeCoins"));
+    Tap("FreeCoins");
+    Tap("AdScreen/Close");
+    EXPECT_FALSE(IsShown("AdScreen"));
+    EXPECT_EQ(Coins(), coins);
+
+    ASSERT_TRUE(VideoOffered("FreeCoins"));
+    Tap("FreeCoins", kVideo + 0.5f);
+    EXPECT_TRUE(IsShown("AdScreen/Watched"));
+    EXPECT_EQ(Coins(), coins + 250);
+    Tap("AdScreen/Close");
+    EXPECT_FALSE(IsShown("AdScreen"));
+    EXPECT_EQ(Coins(), coins + 250);
+}
+
+TEST_F(Advertising, AVideoAtALevelsEndDoublesItsScoreOnceAndGoingOnShowsAnAdAtMostOnceAMinute) {
+    EnterBareLevel();
+    Score() = 150;
+    const int coins = Coins();
+    driver->Press(Key::F10);
+    driver->Play(3);
+    EXPECT_EQ(Coins(), coins + 150);
+    ASSERT_TRUE(VideoOffered("Double"));
+    Tap("Double", kVideo + 0.5f);
+    Tap("AdScreen/Close");
+    EXPECT_EQ(Score(), 300);
+    EXPECT_EQ(Coins(), coins + 450) << "the doubled score is paid on top of the single one";
+    EXPECT_FALSE(IsShown("Double"));
+
+    Cat().doubleSkore();
+    EXPECT_EQ(Coins(), coins + 450);
+}
+
+TEST_F(Advertising, FullScreenAdsWaitAMinuteBetweenThemAndNeverComeOnceAdsAreOff) {
+    ASSERT_TRUE(ReachMenu());
+    driver->Play(2);
+    const auto ask = [] { Ref(FindComponent<ISInit>())->ShowFullAd(); };
+    ask();
+    ASSERT_TRUE(IsShown("AdScreen"));
+    driver->Play(2.5f);
+    Tap("AdScreen/Close");
+    driver->Play(5);
+    ask();
+    EXPECT_FALSE(IsShown("AdScreen")) << "ten seconds after the first";
+    driver->Play(55);
+    ask();
+    EXPECT_TRUE(IsShown("AdScreen"));
+    driver->Play(2.5f);
+    Tap("AdScreen/Close");
+
+    Use<Store>().SetFloat(keys::kAdsOff, 1);
+    driver->Play(65);
+    ask();
+    EXPECT_FALSE(IsShown("AdScreen"));
+}
+
+}
+}

@@ -1,0 +1,129 @@
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "engine/ui/label.h"
+#include "game/foundation/save_keys.h"
+#include "game/foundation/scene_names.h"
+#include "services/purchases/purchases.h"
+#include "support/test_game.h"
+#include "tools/driver/targets.h"
+
+namespace game {
+namespace {
+
+constexpr int kSmallestPack = 1000;
+
+bool ReachMenu(Driver& driver) {
+    return driver.PlayUntil([] { return ActiveSceneName() == kMenuScene; }, 20);
+}
+
+/// Opens the coin shop from the menu and asks to buy the pack in front, the smallest.
+void OpenSheet(Driver& driver) {
+    driver.Tap("CoinShopButton");
+    driver.PlayUntil([] { return IsShown(">Purchase"); }, 5);
+    driver.Play(1.5f);
+    driver.Tap(">Purchase");
+    driver.Play(0.3f);
+}
+
+std::string SelectedLabel() {
+    return Ref(FindObject("TextItemSelected"))->Get<Label>()->ShownText();
+}
+
+class CoinShop : public TestGame {
+protected:
+    static int Coins() { return Use<Store>().GetInt(keys::kCoins); }
+    static bool AdsOff() { return Use<Store>().GetFloat(keys::kAdsOff) == 1; }
+};
+
+TEST_F(CoinShop, ACancelledPurchaseChangesNothingAndACompletedOnePaysOnceAndEndsTheAds) {
+    ASSERT_TRUE(ReachMenu(*driver));
+    const int coins = Coins();
+    OpenSheet(*driver);
+    ASSERT_TRUE(IsShown("PurchaseSheet"));
+    EXPECT_THAT(VisibleTexts(), testing::Contains(testing::HasSubstr("takes no money")));
+    driver->Tap("Choices/Cancel");
+    driver->Play(0.5f);
+    EXPECT_FALSE(IsShown("PurchaseSheet"));
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_FALSE(AdsOff());
+    EXPECT_THAT(SelectedLabel(), testing::HasSubstr("no more ads"));
+
+    driver->Tap(">Purchase");
+    driver->Play(0.3f);
+    driver->Tap("Choices/Buy");
+    driver->Play(1.5f);
+    EXPECT_EQ(Coins(), coins + kSmallestPack);
+    EXPECT_TRUE(AdsOff());
+    EXPECT_TRUE(Use<Purchases>().Pending().empty());
+    EXPECT_EQ(SelectedLabel(), "1000 Coins");
+
+    // Back in the menu and after a restart, nothing is paid again.
+    driver->Tap("Back");
+    driver->Play(1);
+    Restart();
+    ASSERT_TRUE(ReachMenu(*driver));
+    EXPECT_EQ(Coins(), coins + kSmallestPack);
+    EXPECT_TRUE(AdsOff());
+}
+
+/// How many purchases the save says were credited.
+int CreditedIn(const Store& save) {
+    std::istringstream credited(save.GetString(std::string(keys::kCreditedPurchases)));
+    int count = 0;
+    for (std::string transaction; credited >> transaction;) ++count;
+    return count;
+}
+
+TEST(CoinShopKilled, APurchaseCutOffAtAnyMomentIsCreditedExactlyOnceWhenTheGameComesBack) {
+    const TemporaryFolder data;
+    const DriverOptions options{.data = data.Path(), .extraAssets = {std::filesystem::absolute("assets")}};
+    int start = 0;
+    {
+        Driver driver(options);
+        ASSERT_TRUE(ReachMenu(driver));
+        start = Use<Store>().GetInt(keys::kCoins);
+    }
+    // Each round buys a pack and is killed a little later than the one before, from before the sheet's answer to
+    // well after it.
+    for (const int delay : {0, 2, 4, 7, 11, 16, 25, 60, 300}) {
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        const pid_t game = fork();
+        if (game == 0) {
+            Driver driver(options);
+            ReachMenu(driver);
+            OpenSheet(driver);
+            [[maybe_unused]] const auto sent = write(ready[1], "!", 1);
+            driver.Tap("Choices/Buy");
+            for (;;) driver.Step();
+        }
+        char signal;
+        ASSERT_EQ(read(ready[0], &signal, 1), 1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+        kill(game, SIGKILL);
+        waitpid(game, nullptr, 0);
+        close(ready[0]);
+        close(ready[1]);
+
+        Driver driver(options);
+        ASSERT_TRUE(ReachMenu(driver));
+        driver.Play(0.5f);
+        const Store& save = Use<Store>();
+        SCOPED_TRACE(delay);
+        EXPECT_TRUE(Use<Purchases>().Pending().empty());
+        EXPECT_EQ(save.GetInt(keys::kCoins), start + kSmallestPack * CreditedIn(save));
+        EXPECT_EQ(save.GetFloat(keys::kAdsOff) == 1, CreditedIn(save) > 0);
+    }
+    Driver driver(options);
+    ASSERT_TRUE(ReachMenu(driver));
+    EXPECT_GT(CreditedIn(Use<Store>()), 0) << "the later kills come after the purchase";
+}
+
+}
+}
