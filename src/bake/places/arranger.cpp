@@ -45,7 +45,9 @@ Stand Arranger::OnFloor(const Node& thing, const Article* article) const {
     Vec3 position = zone.origin + Raised(thing["at"].As<Vec2>());
     if (article && article->HangsFromCeiling()) position.y = zone.space.max.y;
     if (article && (article->prop.IsLoose() || article->IsMat())) position.y = FloorAt(position);
-    if (zone.terrain && !(article && article->prop.IsLoose())) position.y = GroundUnder(position, article);
+    if (zone.terrain) position.y = GroundUnder(position, article);
+    // What stands in water or over a slope, such as a jetty, is set at a height of its own.
+    if (thing.Has("level")) position.y = zone.origin.y + thing["level"].As<float>();
     return {position};
 }
 
@@ -158,12 +160,20 @@ Support Arranger::SupportOf(const Node& thing) const {
 }
 
 float Arranger::GroundUnder(Vec3 point, const Article* article) const {
-    // On a slope the lowest side is what it stands on, and the rest sinks a little into the ground.
+    // On a slope what never moves stands on its lowest side and sinks a little into the ground; what is loose rests
+    // on the highest, so that it starts asleep rather than being pushed out of the ground and rolling away.
+    const bool isLoose = article && article->prop.IsLoose();
     const float reach = article ? article->baseRadius * 0.7f : 0;
-    float lowest = zone.terrain->HeightAt(Flat(point));
-    for (const Vec2& offset : {Vec2(reach, 0), Vec2(-reach, 0), Vec2(0, reach), Vec2(0, -reach)})
-        lowest = std::min(lowest, zone.terrain->HeightAt(Flat(point) + offset));
-    return lowest;
+    const auto at = [&](Vec2 offset) {
+        return isLoose ? zone.terrain->SolidHeightAt(Flat(point) + offset)
+                       : zone.terrain->HeightAt(Flat(point) + offset);
+    };
+    float height = at(Vec2(0));
+    for (const Vec2& offset : {Vec2(reach, 0), Vec2(-reach, 0), Vec2(0, reach), Vec2(0, -reach)}) {
+        const float there = at(offset);
+        height = isLoose ? std::max(height, there) : std::min(height, there);
+    }
+    return height;
 }
 
 float Arranger::FloorAt(Vec3 point) const {

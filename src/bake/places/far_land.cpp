@@ -29,8 +29,8 @@ struct Stand {
     float spacing;
 };
 
-constexpr Stand kWoods{0.3f, 11, 1.4f};
-constexpr Stand kCopses{4, 45, 7};
+constexpr Stand kWoods{0.3f, 9, 1.9f};
+constexpr Stand kCopses{5, 45, 9};
 
 class Country {
 public:

@@ -10,9 +10,9 @@ namespace {
 constexpr Vec3 kLamplight{0.24f, 0.11f, 0.03f};
 
 /// A thing's other keys are its object's.
-constexpr std::string_view kPlanKeys[] = {"prop", "with",  "id",       "at",        "wall",    "out",   "up",
-                                          "on",   "top",   "turn",     "scale",     "scatter", "count", "area",
-                                          "spin", "light", "separate", "unchecked", "template"};
+constexpr std::string_view kPlanKeys[] = {"prop", "with",  "id",       "at",        "wall",     "out",   "up",
+                                          "on",   "top",   "turn",     "scale",     "scatter",  "count", "area",
+                                          "spin", "light", "separate", "unchecked", "template", "level"};
 
 bool IsMerged(const Placed& placement) {
     const Prop& prop = placement.article->prop;

@@ -163,7 +163,7 @@ public:
     }
 
     void Colliders() {
-        const int step = std::max(1, static_cast<int>(std::round(kColliderCell / land.cell)));
+        const int step = land.solidStep;
         const int perTile = static_cast<int>(kColliderTile / land.cell) / step * step;
         for (int row0 = 0; row0 + 1 < land.rows; row0 += perTile) {
             for (int column0 = 0; column0 + 1 < land.columns; column0 += perTile) {
@@ -339,6 +339,7 @@ std::optional<Land> Land::Read(Sources& sources, const Node& plan) {
     land.rows = static_cast<int>(std::ceil(land.size.y / land.cell)) + 1;
     land.size = Vec2(land.columns - 1, land.rows - 1) * land.cell;
     land.heights.assign(static_cast<size_t>(land.columns * land.rows), 0);
+    land.solidStep = std::max(1, static_cast<int>(std::round(kColliderCell / land.cell)));
     if (node.Has("water")) land.water = node["water"].RequireMap()["level"].As<float>();
 
     const Node& edges = node.Optional("edge").RequireMap();
@@ -384,6 +385,24 @@ float Land::HeightAt(Vec2 point) const {
     const Vec2 t = grid - Vec2(column, row);
     return Lerp(Lerp(Corner(column, row), Corner(column + 1, row), t.x),
                 Lerp(Corner(column, row + 1), Corner(column + 1, row + 1), t.x), t.y);
+}
+
+float Land::SolidHeightAt(Vec2 point) const {
+    // The colliders' grid lines fall on every `solidStep`th corner, and on the last.
+    const auto line = [&](float at, int count) {
+        const int last = count - 1;
+        int below = static_cast<int>(at) / solidStep * solidStep;
+        if (below >= last) below = (last - 1) / solidStep * solidStep;
+        const int above = std::min(below + solidStep, last);
+        return std::tuple(below, above, Clamp01((at - below) / static_cast<float>(above - below)));
+    };
+    const Vec2 grid = glm::clamp(point / cell, Vec2(0), Vec2(columns - 1, rows - 1));
+    const auto [c0, c1, u] = line(grid.x, columns);
+    const auto [r0, r1, v] = line(grid.y, rows);
+    // Each square is cut from its south-east corner to its north-west one.
+    if (u + v <= 1)
+        return Corner(c0, r0) + u * (Corner(c1, r0) - Corner(c0, r0)) + v * (Corner(c0, r1) - Corner(c0, r0));
+    return Corner(c1, r1) + (1 - u) * (Corner(c0, r1) - Corner(c1, r1)) + (1 - v) * (Corner(c1, r0) - Corner(c1, r1));
 }
 
 float Land::PathAt(Vec2 point) const {

@@ -22,6 +22,7 @@ struct Land : Terrain {
     static std::optional<Land> Read(Sources& sources, const Node& node);
 
     float HeightAt(Vec2 point) const override;
+    float SolidHeightAt(Vec2 point) const override;
     bool IsOpen(Vec2 point, float radius) const override;
     /// How much of a path is here, from 0 to 1.
     float PathAt(Vec2 point) const;
@@ -38,6 +39,8 @@ struct Land : Terrain {
     /// Corners of the grid each way.
     int columns = 0;
     int rows = 0;
+    /// The colliders take every this many corners each way.
+    int solidStep = 1;
     std::vector<float> heights;
     std::vector<Path> paths;
     std::optional<float> water;

@@ -11,6 +11,8 @@ namespace bake::inline places {
 struct Terrain {
     virtual ~Terrain() = default;
     virtual float HeightAt(Vec2 point) const = 0;
+    /// The height of its colliders, on which loose things come to rest, where they are coarser than what is drawn.
+    virtual float SolidHeightAt(Vec2 point) const { return HeightAt(point); }
     /// Whether something this wide may grow or lie here: on dry ground, off the paths and not too steep.
     virtual bool IsOpen(Vec2 point, float radius) const = 0;
 };

@@ -37,6 +37,22 @@ protected:
         return site.zones.back();
     }
 
+    /// The height of the ground's colliders under a point, from the triangles that they are made of.
+    static float ColliderHeight(const Zone& zone, Vec2 point) {
+        for (const Node* ground : Named(zone, "Ground")) {
+            const auto points = (*ground)["MeshCollider"]["points"].As<std::vector<Vec3>>();
+            const auto triangles = (*ground)["MeshCollider"]["triangles"].As<std::vector<int>>();
+            for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
+                const Vec3 a = points[triangles[i]], b = points[triangles[i + 1]], c = points[triangles[i + 2]];
+                const Vec2 ab = Flat(b - a), ac = Flat(c - a), ap = point - Flat(a);
+                const float det = ab.x * ac.y - ab.y * ac.x;
+                const float u = (ap.x * ac.y - ap.y * ac.x) / det, v = (ab.x * ap.y - ab.y * ap.x) / det;
+                if (u >= -1e-4f && v >= -1e-4f && u + v <= 1 + 1e-4f) return a.y + u * (b.y - a.y) + v * (c.y - a.y);
+            }
+        }
+        return kInfinity;
+    }
+
     static std::vector<const Node*> Named(const Zone& zone, std::string_view name) {
         std::vector<const Node*> found;
         for (const Node& object : zone.objects) {
@@ -111,18 +127,27 @@ TEST_F(LandTest, TheCatIsHeldOnTheGroundAndWithinTheEdges) {
 }
 
 TEST_F(LandTest, ScatterStandsOnDryGroundOffThePaths) {
-    Zone& zone =
-        Build("  things: [{scatter: [nature/rock, nature/bush], count: 30}, {prop: nature/fir, at: [15, 12]}]\n");
+    Zone& zone = Build(R"(  things:
+    - {scatter: [nature/rock, nature/bush], count: 30}
+    - {scatter: [nature/pine_cone], count: 20}
+    - {prop: nature/fir, at: [15, 12]}
+)");
     Catalogue catalogue(sources, Node());
     Arranger arranger(zone, catalogue, 3);
     for (const Node& thing : zone.things) arranger.Arrange(thing);
-    ASSERT_EQ(arranger.placements.size(), 31);
+    ASSERT_EQ(arranger.placements.size(), 51);
     for (const Placed& placed : arranger.placements) {
         const Vec2 at = Flat(placed.stand.position);
         EXPECT_FALSE(land->IsUnderWater(at));
         EXPECT_EQ(land->PathAt(at), 0);
         EXPECT_NEAR(placed.stand.position.y, land->HeightAt(at), 0.3f) << "it stands on the ground, not at zero";
-        EXPECT_LE(placed.stand.position.y, land->HeightAt(at) + 1e-4f) << "nor above it on a slope";
+        if (placed.article->prop.IsLoose()) {
+            // Loose things rest on the colliders, or they wake as the level starts and roll away.
+            EXPECT_GE(placed.stand.position.y, ColliderHeight(zone, at) - 1e-3f) << placed.article->prop.name;
+            EXPECT_LT(placed.stand.position.y, ColliderHeight(zone, at) + 0.015f) << placed.article->prop.name;
+        } else {
+            EXPECT_LE(placed.stand.position.y, land->HeightAt(at) + 1e-4f) << "nor above it on a slope";
+        }
     }
     EXPECT_NEAR(arranger.placements.back().stand.position.y, 2, 0.1f);
 }

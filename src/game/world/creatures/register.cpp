@@ -1,6 +1,7 @@
 #include "game/world/creatures/register.h"
 
 #include "engine/scene/types.h"
+#include "game/world/creatures/bird_scary.h"
 #include "game/world/creatures/boss_rat.h"
 #include "game/world/creatures/enemy_life.h"
 #include "game/world/creatures/follow.h"
@@ -14,6 +15,7 @@ namespace game::inline world {
 
 void RegisterCreatures(World&) {
     Types& types = Use<Types>();
+    types.Add<BirdScary>("BirdScary");
     types.Add<BossRat>("BossRat");
     types.Add<EnemyLife>("EnemyLife");
     types.Add<Follow>("Follow");

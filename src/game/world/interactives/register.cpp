@@ -3,6 +3,8 @@
 #include "engine/scene/types.h"
 #include "game/world/interactives/door.h"
 #include "game/world/interactives/fall_aside.h"
+#include "game/world/interactives/fireplace.h"
+#include "game/world/interactives/fishing_rod.h"
 #include "game/world/interactives/piano.h"
 #include "game/world/interactives/play_animation.h"
 #include "game/world/interactives/play_sound.h"
@@ -14,6 +16,8 @@ void RegisterInteractives(World&) {
     Types& types = Use<Types>();
     types.Add<Door>("Door");
     types.Add<FallAside>("FallAside");
+    types.Add<Fireplace>("Fireplace");
+    types.Add<FishingRod>("FishingRod");
     types.Add<Piano>("Piano");
     types.Add<PlayAnimation>("PlayAnimation");
     types.Add<PlaySound>("PlaySound");
