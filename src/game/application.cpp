@@ -36,9 +36,11 @@
 #include "game/world/spawning/register.h"
 #include "game/world/water/register.h"
 #include "services/ads/house_ads.h"
+#include "services/ads/house_jingle.h"
 #include "services/consent/local_consent.h"
 #include "services/http/curl_http.h"
 #include "services/links/system_links.h"
+#include "services/notifications/local_schedule.h"
 #include "services/purchases/test_store.h"
 #include "services/store/store.h"
 
@@ -67,10 +69,12 @@ void AddServices(World& world, const Launch& launch) {
     const auto houseAds = Use<Settings>().Read<HouseAdsSettings>("house_ads");
     world.Provide<Consent>(std::make_shared<LocalConsent>(houseAds.reachable));
     world.Provide<Mediation>(std::make_shared<HouseAds>(houseAds));
+    world.Provide<AudioAds>(std::make_shared<HouseJingle>(houseAds.reachable));
     world.Provide<Purchases>(
         std::make_shared<TestStore>(Use<Settings>().Read<StoreSettings>("store"), launch.device.dataFolder));
     Use<Purchases>().Initialize("production");
     world.Provide<Links>(std::make_shared<SystemLinks>(!launch.opensLinks));
+    world.Provide<Notifications>(std::make_shared<LocalSchedule>(launch.device.dataFolder));
 }
 
 void AddGame(World& world) {

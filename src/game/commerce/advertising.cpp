@@ -38,7 +38,9 @@ void LogAd(std::string_view event, const AdError* error = nullptr) {
 }
 
 void AdSettings::Describe(Type<AdSettings>& type) {
-    type.Field("appKey", &AdSettings::appKey);
+    type.Field("appKey", &AdSettings::appKey)
+        .Field("audioAppKey", &AdSettings::audioAppKey)
+        .Field("audioIconPlacement", &AdSettings::audioIconPlacement);
 }
 
 void ISInit::Describe(Type<ISInit>& type) {

@@ -19,6 +19,8 @@ struct AdSettings {
     static void Describe(Type<AdSettings>& type);
 
     std::string appKey;
+    std::string audioAppKey;
+    std::string audioIconPlacement;
 };
 
 /// The advertising service that the game asks for full-screen ads between moments of play and for rewarded videos,

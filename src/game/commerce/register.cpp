@@ -3,10 +3,12 @@
 #include "engine/scene/settings.h"
 #include "engine/scene/types.h"
 #include "game/commerce/advertising.h"
+#include "game/commerce/audio_ads.h"
 #include "game/commerce/daily_rewards.h"
 #include "game/commerce/fulfilment.h"
 #include "game/commerce/loot_box.h"
 #include "game/commerce/network_clock.h"
+#include "game/commerce/reminder.h"
 #include "game/commerce/selector.h"
 #include "game/commerce/timed_rewards.h"
 #include "services/http/http.h"
@@ -29,6 +31,9 @@ void RegisterCommerce(World& world) {
     types.Add<SelectorEditor>("SelectorEditor");
     types.Add<SelectorManager>("SelectorManager");
     types.Add<hideTutorial>("hideTutorial");
+    types.Add<MobileNotificationManager>("MobileNotificationManager");
+    types.Add<AdUnitRect>("AdUnitRect");
+    types.Add<SonaraInit>("SonaraInit");
 }
 
 }

@@ -1,4 +1,5 @@
 #include "game/commerce/advertising.h"
+#include "engine/audio/audio.h"
 #include "engine/scene/find.h"
 #include "game/foundation/save_keys.h"
 #include "game/foundation/scene_names.h"
@@ -120,6 +121,26 @@ TEST_F(Advertising, FullScreenAdsWaitAMinuteBetweenThemAndNeverComeOnceAdsAreOff
     driver->Play(65);
     ask();
     EXPECT_FALSE(IsShown("AdScreen"));
+}
+
+TEST_F(Advertising, TheJinglePlaysAMinuteInWithItsIconAndEveryThreeMinutesUntilAdsGoOff) {
+    ASSERT_TRUE(ReachMenu());
+    const auto jingling = [] {
+        return std::ranges::any_of(Use<Audio>().Voices(),
+                                   [](const auto& voice) { return voice->sound.Name() == "sounds/jingles/ad"; });
+    };
+    EXPECT_TRUE(driver->PlayUntil([] { return IsShown("AudioAdIcon"); }, 60));
+    EXPECT_GT(Time().now, 59);
+    EXPECT_TRUE(jingling());
+    driver->Play(10);
+    EXPECT_FALSE(IsShown("AudioAdIcon"));
+    EXPECT_FALSE(driver->PlayUntil([] { return IsShown("AudioAdIcon"); }, 160));
+    EXPECT_TRUE(driver->PlayUntil([] { return IsShown("AudioAdIcon"); }, 15));
+
+    Use<Store>().SetFloat(keys::kAdsOff, 1);
+    driver->Step(2);
+    EXPECT_FALSE(FindObject("AudioAdIcon"));
+    EXPECT_FALSE(driver->PlayUntil([] { return IsShown("AudioAdIcon"); }, 200));
 }
 
 }
