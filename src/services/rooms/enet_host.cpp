@@ -63,11 +63,12 @@ std::unique_ptr<EnetHost> EnetHost::Connect(const std::string& address, uint16_t
     if (!peer) return nullptr;
     PeerId id = wrapped->nextPeer++;
     peer->data = reinterpret_cast<void*>(static_cast<uintptr_t>(id));
-    wrapped->peers[id] = peer;
+    wrapped->peers[id].enet = peer;
     return wrapped;
 }
 
 EnetHost::~EnetHost() {
+    while (!peers.empty()) Forget(peers.begin());
     enet_host_destroy(host);
 }
 
@@ -85,7 +86,7 @@ bool EnetHost::Poll(Event& event, uint32_t waitMs) {
                 id = nextPeer++;
                 raw.peer->data = reinterpret_cast<void*>(static_cast<uintptr_t>(id));
             }
-            peers[id] = raw.peer;
+            peers[id].enet = raw.peer;
             KeepEveryStream(raw.peer);
             event = {Event::Kind::Connected, id, {}};
             return true;
@@ -99,7 +100,7 @@ bool EnetHost::Poll(Event& event, uint32_t waitMs) {
         case ENET_EVENT_TYPE_DISCONNECT: {
             PeerId id = static_cast<PeerId>(reinterpret_cast<uintptr_t>(raw.peer->data));
             raw.peer->data = nullptr;
-            peers.erase(id);
+            if (auto found = peers.find(id); found != peers.end()) Forget(found);
             event = {Event::Kind::Disconnected, id, {}};
             return true;
         }
@@ -110,14 +111,41 @@ bool EnetHost::Poll(Event& event, uint32_t waitMs) {
 
 void EnetHost::Flush() {
     holding = false;
-    for (const Held& one : held) {
-        // Our own references are given back; those that the peers took when it was queued keep it.
-        --one.packet->referenceCount;
-        if (one.peer != 0) Queue(one.peer, one.packet, one.channel);
-        if (one.packet->referenceCount == 0) enet_packet_destroy(one.packet);
+    for (PeerId id : waiting) {
+        if (auto found = peers.find(id); found != peers.end()) LetGo(found->second);
     }
-    held.clear();
+    waiting.clear();
     enet_host_flush(host);
+}
+
+void EnetHost::Release(std::chrono::steady_clock::time_point since) {
+    while (!waiting.empty()) {
+        auto found = peers.find(waiting.front());
+        if (found != peers.end()) {
+            if (found->second.owedSince >= since) return;
+            LetGo(found->second);
+        }
+        waiting.pop_front();
+    }
+}
+
+void EnetHost::Push() {
+    enet_host_flush(host);
+}
+
+void EnetHost::LetGo(Peer& peer) {
+    for (const Held& one : peer.owed) {
+        enet_peer_send(peer.enet, static_cast<uint8_t>(one.channel), one.packet);
+        if (--one.packet->referenceCount == 0) enet_packet_destroy(one.packet);
+    }
+    peer.owed.clear();
+}
+
+void EnetHost::Forget(std::unordered_map<PeerId, Peer>::iterator peer) {
+    for (const Held& one : peer->second.owed) {
+        if (--one.packet->referenceCount == 0) enet_packet_destroy(one.packet);
+    }
+    peers.erase(peer);
 }
 
 void EnetHost::Send(PeerId peer, std::span<const uint8_t> bytes, Channel channel) {
@@ -126,51 +154,49 @@ void EnetHost::Send(PeerId peer, std::span<const uint8_t> bytes, Channel channel
 
 void EnetHost::SendMany(std::span<const PeerId> to, std::span<const uint8_t> bytes, Channel channel) {
     bool reliable = channel == Channel::Reliable;
-    // One packet, counted by each peer that queues it, rather than a copy for each. A reference of our own keeps it
-    // until all are queued.
+    // One packet, counted by each peer that queues or holds it, rather than a copy for each.
     ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
-    ++packet->referenceCount;
-    for (PeerId peer : to) Queue(peer, packet, channel);
-    if (!holding) {
-        if (--packet->referenceCount == 0) enet_packet_destroy(packet);
-    } else {
-        held.push_back({0, channel, packet});
-    }
-}
-
-void EnetHost::Queue(PeerId peer, ENetPacket* packet, Channel channel) {
-    if (holding) {
+    auto now = std::chrono::steady_clock::now();
+    for (PeerId id : to) {
+        auto found = peers.find(id);
+        if (found == peers.end()) continue;
+        Peer& peer = found->second;
+        if (!holding) {
+            enet_peer_send(peer.enet, static_cast<uint8_t>(channel), packet);
+            continue;
+        }
+        if (peer.owed.empty()) {
+            peer.owedSince = now;
+            waiting.push_back(id);
+        }
         ++packet->referenceCount;
-        held.push_back({peer, channel, packet});
-        return;
+        peer.owed.push_back({channel, packet});
     }
-    if (auto found = peers.find(peer); found != peers.end()) {
-        enet_peer_send(found->second, static_cast<uint8_t>(channel), packet);
-    }
+    if (packet->referenceCount == 0) enet_packet_destroy(packet);
 }
 
-void EnetHost::Drop(PeerId peer, std::string_view reason) {
-    auto found = peers.find(peer);
+void EnetHost::Drop(PeerId id, std::string_view reason) {
+    auto found = peers.find(id);
     if (found == peers.end()) return;
-    // Now, as the peer is forgotten before anything held back goes out.
+    // What was held back goes first, and the reason last; then the peer's events are no longer heard.
+    LetGo(found->second);
     bool held = std::exchange(holding, false);
-    Send(peer, Encode(ServerMessage(message::Dropped{std::string(reason.substr(0, Limits::textBytes))})),
+    Send(id, Encode(ServerMessage(message::Dropped{std::string(reason.substr(0, Limits::textBytes))})),
          Channel::Reliable);
     holding = held;
-    // Later, so that the reason goes out first; the peer's events are no longer heard.
-    enet_peer_disconnect_later(found->second, 0);
-    found->second->data = nullptr;
+    enet_peer_disconnect_later(found->second.enet, 0);
+    found->second.enet->data = nullptr;
     peers.erase(found);
 }
 
 void EnetHost::DisconnectAll() {
-    for (auto& [id, peer] : peers) enet_peer_disconnect(peer, 0);
+    for (auto& [id, peer] : peers) enet_peer_disconnect(peer.enet, 0);
     enet_host_flush(host);
 }
 
 uint32_t EnetHost::RoundTripMs(PeerId peer) const {
     auto found = peers.find(peer);
-    return found == peers.end() ? 0 : found->second->roundTripTime;
+    return found == peers.end() ? 0 : found->second.enet->roundTripTime;
 }
 
 uint16_t EnetHost::Port() const {

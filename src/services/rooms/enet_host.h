@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <deque>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -34,6 +36,11 @@ public:
     /// Until the next `Flush`, holds back what is sent, so that each peer then gets all of it in one datagram rather
     /// than one for each pass over the socket.
     void HoldBack() { holding = true; }
+    /// Lets go of what has been held back for the peers whose oldest message was held before `since`, so that the
+    /// next poll sends it; the rest stays held. A long burst thus goes out as it comes, a datagram to each peer.
+    void Release(std::chrono::steady_clock::time_point since);
+    /// Hands what has been released to the socket now, and goes on holding back the rest.
+    void Push();
 
     void Send(PeerId peer, std::span<const uint8_t> bytes, Channel channel) override;
     void SendMany(std::span<const PeerId> peers, std::span<const uint8_t> bytes, Channel channel) override;
@@ -46,19 +53,29 @@ public:
 private:
     explicit EnetHost(_ENetHost* host) : host(host) {}
 
+    /// A packet held back for a peer, with a reference of our own that keeps it until ENet has it.
     struct Held {
-        PeerId peer;
         Channel channel;
         _ENetPacket* packet;
     };
+    struct Peer {
+        _ENetPeer* enet = nullptr;
+        /// What is held back for it, in the order that it was sent, and since when.
+        std::vector<Held> owed;
+        std::chrono::steady_clock::time_point owedSince;
+    };
 
-    void Queue(PeerId peer, _ENetPacket* packet, Channel channel);
+    /// Hands what is held back for the peer to ENet.
+    void LetGo(Peer& peer);
+    /// Gives back what was held for a peer that has gone.
+    void Forget(std::unordered_map<PeerId, Peer>::iterator peer);
 
     _ENetHost* host;
     bool holding = false;
-    std::vector<Held> held;
     PeerId nextPeer = 1;
-    std::unordered_map<PeerId, _ENetPeer*> peers;
+    std::unordered_map<PeerId, Peer> peers;
+    /// The peers that anything is held back for, the longest waiting first. One that has gone is passed over.
+    std::deque<PeerId> waiting;
 };
 
 }

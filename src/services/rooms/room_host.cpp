@@ -11,7 +11,14 @@ constexpr size_t maximumPeers = 4095;
 /// Long enough not to spin, short enough that a relay waits for no timer.
 constexpr uint32_t waitMs = 2;
 constexpr auto passMs = std::chrono::milliseconds(1);
-constexpr auto drainMs = std::chrono::milliseconds(3);
+/// Under a flood, the lobby's lists and the closing of empty rooms still come round this often.
+constexpr auto drainMs = std::chrono::milliseconds(12);
+/// A pass that takes in this many is part of a burst, such as every cat's stream sent at the same moment.
+constexpr size_t burstEvents = 200;
+/// How long a relay may wait during a burst for the rest of what goes to the same peer. On one core, sending is most
+/// of what a burst costs, and it goes by datagrams rather than bytes: a datagram to each peer for the whole burst
+/// costs about a quarter less than one for each pass over the socket.
+constexpr auto holdMs = std::chrono::milliseconds(8);
 
 }
 
@@ -36,22 +43,33 @@ uint32_t RoomHost::NowMs() const {
 }
 
 void RoomHost::Serve() {
-    auto begun = std::chrono::steady_clock::now();
+    using Clock = std::chrono::steady_clock;
+    auto begun = Clock::now();
     EnetHost::Event event;
     host->HoldBack();
-    // Every event is handled before the next wait, or joins starve behind the streams; but what is relayed goes out
-    // before long even under a flood.
-    for (uint32_t wait = waitMs; std::chrono::steady_clock::now() - begun < drainMs && host->Poll(event, wait);
-         wait = 0) {
+    size_t events = 0;
+    // Every event is handled before the next wait, or joins starve behind the streams; what has been held back long
+    // enough goes out with the next poll.
+    for (uint32_t wait = waitMs; host->Poll(event, wait); wait = 0) {
         uint32_t now = NowMs();
         switch (event.kind) {
             case EnetHost::Event::Kind::Connected: server.Connected(event.peer, now); break;
             case EnetHost::Event::Kind::Received: server.Received(event.peer, event.bytes, now); break;
             case EnetHost::Event::Kind::Disconnected: server.Disconnected(event.peer); break;
         }
+        ++events;
+        auto clock = Clock::now();
+        host->Release(clock - holdMs);
+        if (clock - begun >= drainMs) break;
     }
     server.Tick(NowMs());
-    host->Flush();
+    // A burst is held back across passes until a quiet pass ends it, or until its first relays have waited long
+    // enough; at other times everything goes at once.
+    if (events < burstEvents) {
+        host->Flush();
+    } else {
+        host->Push();
+    }
     // Each pass over the socket also passes over every peer, so under a steady trickle the passes are spaced out a
     // little and each takes a batch.
     std::this_thread::sleep_until(begun + passMs);

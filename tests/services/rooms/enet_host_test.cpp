@@ -1,0 +1,101 @@
+#include "services/rooms/enet_host.h"
+
+#include <gmock/gmock.h>
+
+#include <thread>
+
+#include "support/free_port.h"
+
+namespace services {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+/// A listening host and two clients on loopback, connected one after the other so that each has its own number.
+class EnetHostTest : public testing::Test {
+protected:
+    EnetHostTest() {
+        for (int attempt = 0; !server && attempt < 20; ++attempt) server = EnetHost::Listen("127.0.0.1", FreePort(), 8);
+        for (auto& client : clients) {
+            client = EnetHost::Connect("127.0.0.1", server->Port());
+            const size_t before = peers.size();
+            while (peers.size() == before && Clock::now() < deadline) {
+                EnetHost::Event event;
+                while (server->Poll(event, 0)) {
+                    if (event.kind == EnetHost::Event::Kind::Connected) peers.push_back(event.peer);
+                }
+                client->Poll(event, 0);
+                std::this_thread::sleep_for(1ms);
+            }
+        }
+        EXPECT_EQ(peers.size(), clients.size());
+    }
+
+    /// What a client has received in the next few milliseconds, one letter a message.
+    std::string Heard(EnetHost& client, std::chrono::milliseconds during = 30ms) {
+        std::string heard;
+        auto until = Clock::now() + during;
+        while (Clock::now() < until) {
+            EnetHost::Event event;
+            server->Poll(event, 0);
+            while (client.Poll(event, 0)) {
+                if (event.kind == EnetHost::Event::Kind::Received) heard.append(event.bytes.begin(), event.bytes.end());
+            }
+            std::this_thread::sleep_for(1ms);
+        }
+        return heard;
+    }
+
+    static std::vector<uint8_t> Letter(char letter) { return {static_cast<uint8_t>(letter)}; }
+
+    Clock::time_point deadline = Clock::now() + 5s;
+    std::unique_ptr<EnetHost> server;
+    std::array<std::unique_ptr<EnetHost>, 2> clients;
+    std::vector<PeerId> peers;
+};
+
+TEST_F(EnetHostTest, WhatIsHeldBackGoesOutInOrderOnlyOnceItIsDueOrFlushed) {
+    server->HoldBack();
+    server->Send(peers[0], Letter('a'), Channel::Reliable);
+    server->Send(peers[0], Letter('b'), Channel::Stream);
+    std::this_thread::sleep_for(2ms);
+    auto between = Clock::now();
+    std::this_thread::sleep_for(2ms);
+    server->SendMany(peers, Letter('c'), Channel::Reliable);
+    server->Push();
+    EXPECT_EQ(Heard(*clients[0]), "");
+
+    // The first peer has waited since before that moment, and all that it is owed goes; the second has not.
+    server->Release(between);
+    server->Push();
+    EXPECT_EQ(Heard(*clients[0]), "abc");
+    EXPECT_EQ(Heard(*clients[1]), "");
+
+    server->Flush();
+    EXPECT_EQ(Heard(*clients[1]), "c");
+    server->Send(peers[1], Letter('d'), Channel::Reliable);
+    EXPECT_EQ(Heard(*clients[1]), "d");
+}
+
+TEST_F(EnetHostTest, APeerThatIsDroppedHearsWhatWasHeldForItFirstAndOneThatLeavesIsForgotten) {
+    server->HoldBack();
+    server->SendMany(peers, Letter('a'), Channel::Reliable);
+    server->Drop(peers[0], "testing");
+    clients[1]->DisconnectAll();
+    bool left = false;
+    while (!left && Clock::now() < deadline) {
+        EnetHost::Event event;
+        while (server->Poll(event, 1)) left |= event.kind == EnetHost::Event::Kind::Disconnected;
+    }
+    EXPECT_TRUE(left);
+    server->Send(peers[1], Letter('b'), Channel::Reliable);
+    server->Flush();
+
+    const std::string heard = Heard(*clients[0], 50ms);
+    EXPECT_THAT(heard, testing::StartsWith("a"));
+    EXPECT_THAT(heard, testing::HasSubstr("testing"));
+}
+
+}
+}
