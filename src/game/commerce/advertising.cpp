@@ -40,7 +40,8 @@ void LogAd(std::string_view event, const AdError* error = nullptr) {
 void AdSettings::Describe(Type<AdSettings>& type) {
     type.Field("appKey", &AdSettings::appKey)
         .Field("audioAppKey", &AdSettings::audioAppKey)
-        .Field("audioIconPlacement", &AdSettings::audioIconPlacement);
+        .Field("audioIconPlacement", &AdSettings::audioIconPlacement)
+        .Field("promotionStoreIds", &AdSettings::promotionStoreIds);
 }
 
 void ISInit::Describe(Type<ISInit>& type) {

@@ -21,6 +21,8 @@ struct AdSettings {
     std::string appKey;
     std::string audioAppKey;
     std::string audioIconPlacement;
+    /// The store id of each game that the promotion over the menu shows, in the order of its panels.
+    std::vector<std::string> promotionStoreIds;
 };
 
 /// The advertising service that the game asks for full-screen ads between moments of play and for rewarded videos,

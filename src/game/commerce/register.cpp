@@ -8,6 +8,7 @@
 #include "game/commerce/fulfilment.h"
 #include "game/commerce/loot_box.h"
 #include "game/commerce/network_clock.h"
+#include "game/commerce/promotion.h"
 #include "game/commerce/reminder.h"
 #include "game/commerce/selector.h"
 #include "game/commerce/timed_rewards.h"
@@ -34,6 +35,7 @@ void RegisterCommerce(World& world) {
     types.Add<MobileNotificationManager>("MobileNotificationManager");
     types.Add<AdUnitRect>("AdUnitRect");
     types.Add<SonaraInit>("SonaraInit");
+    types.Add<Poutac>("Poutac");
 }
 
 }
