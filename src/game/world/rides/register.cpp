@@ -1,6 +1,7 @@
 #include "game/world/rides/register.h"
 
 #include "engine/scene/types.h"
+#include "game/world/rides/boat_controller.h"
 #include "game/world/rides/carousel.h"
 #include "game/world/rides/chase_camera.h"
 #include "game/world/rides/simple_car.h"
@@ -12,6 +13,7 @@ namespace game::inline world {
 
 void RegisterRides(World&) {
     Types& types = Use<Types>();
+    types.Add<BoatController>("BoatController");
     types.Add<CeilingFanController>("CeilingFanController");
     types.Add<Vehicle>("Vehicle");
     types.Add<PassiveRide>("PassiveRide");
