@@ -43,7 +43,8 @@ void mainmenu::Describe(Type<mainmenu>& type) {
         .Method("nextLevels", &mainmenu::nextLevels)
         .Method("LoadLevel", &mainmenu::LoadLevel)
         .Method("chrismas", &mainmenu::chrismas)
-        .Method("DancingClub", &mainmenu::DancingClub);
+        .Method("DancingClub", &mainmenu::DancingClub)
+        .Method("play2", &mainmenu::play2);
     DescribeLanguages(type);
     DescribeWardrobe(type);
     DescribeCatHouse(type);
@@ -52,6 +53,7 @@ void mainmenu::Describe(Type<mainmenu>& type) {
 void mainmenu::OnStart() {
     Use<Clock>().scale = 1;
     Use<Store>().SetInt(keys::kSinglePlayer, 1);
+    ChooseDefaultServer();
     RestoreOptions();
     RestoreLanguage();
     SeatCat();

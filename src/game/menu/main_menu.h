@@ -66,6 +66,10 @@ public:
     void DancingClub();
     bool IsMapScreen() const { return map.playBool; }
 
+    // online.cpp
+    /// Goes to the lobby.
+    void play2();
+
     // wardrobe.cpp; each category's arrows, Use, Buy and price are bound from a table there.
     /// Opens the wardrobe on the coats.
     void choose();
@@ -128,6 +132,8 @@ private:
     void OnStart() override;
     void OnFrame() override;
     void OnEscape();
+    /// The variant's own server, whichever the lobby went to last.
+    void ChooseDefaultServer();
     void Show(Slots slots, bool shown);
     /// Makes room for a window, or comes back from one.
     void ShowMainControls(bool shown);

@@ -73,6 +73,11 @@ struct Call {
         answer.update(Progress());
     }
 
+    void Wait() {
+        driver.Wait(words.At(1).As<float>());
+        answer.update(Progress());
+    }
+
     void Load() {
         driver.Load(Word(1));
         answer.update(Progress());
@@ -173,6 +178,7 @@ struct Command {
 
 constexpr Command kCommands[] = {
     {"step", "N", 1, &Call::Step},
+    {"wait", "SECONDS", 1, &Call::Wait},
     {"load", "SCENE", 1, &Call::Load},
     {"key", "NAME down|up", 2, &Call::PressKey},
     {"pad", "NAME VALUE", 2, &Call::Pad},

@@ -1,6 +1,9 @@
 #include "tools/driver/driver.h"
 
 #include <chrono>
+#include <thread>
+
+#include <chrono>
 
 #include "engine/audio/audio.h"
 #include "engine/input/input.h"
@@ -43,6 +46,15 @@ void Driver::Step(int frames) {
 
 void Driver::Play(float seconds) {
     Step(static_cast<int>(std::lround(seconds * kFramesPerSecond)));
+}
+
+void Driver::Wait(float seconds) {
+    const auto start = std::chrono::steady_clock::now();
+    const auto frames = std::lround(seconds * kFramesPerSecond);
+    for (long frame = 1; frame <= frames; ++frame) {
+        Step();
+        std::this_thread::sleep_until(start + frame * std::chrono::microseconds(1'000'000 / kFramesPerSecond));
+    }
 }
 
 bool Driver::PlayUntil(const std::function<bool()>& done, float seconds) {

@@ -51,6 +51,8 @@ public:
     /// Runs frames without drawing them.
     void Step(int frames = 1);
     void Play(float seconds);
+    /// Runs frames no faster than a real clock, so that what comes over the network has time to arrive.
+    void Wait(float seconds);
     /// Steps until `done` holds, and tells whether it did in time.
     bool PlayUntil(const std::function<bool()>& done, float seconds);
     void Load(std::string_view scene);

@@ -240,7 +240,7 @@ struct Control {
 
 /// Every control of the menu's screens that a finger could press now, less those that leave the menu.
 std::vector<Control> Pressable() {
-    static const std::set<std::string, std::less<>> kLeaving{"exit", "LoadLevel", "chrismas", "DancingClub"};
+    static const std::set<std::string, std::less<>> kLeaving{"exit", "LoadLevel", "chrismas", "DancingClub", "play2"};
     static const std::array kAside{"Menu/Rewards/", "AchievementsCanvas/", "Menu/LootBoxes/"};
     Use<Ui>().Arrange();
     std::vector<Control> controls;

@@ -1,0 +1,187 @@
+#include <thread>
+
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/text_field.h"
+#include "engine/ui/ui.h"
+#include "game/foundation/game_config.h"
+#include "game/multiplayer/lobby/room_list.h"
+#include "game/multiplayer/network.h"
+#include "services/rooms/room_host.h"
+#include "support/free_port.h"
+#include "support/test_game.h"
+
+namespace game {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// The lobby scene in the whole game, against a room server of its own on loopback, with another player beside it
+/// on a bare client.
+class Lobby : public TestGame {
+protected:
+    Lobby() {
+        for (int attempt = 0; !server && attempt < 20; ++attempt) {
+            port = FreePort();
+            server = RoomHost::Listen("127.0.0.1", port);
+        }
+        server->Start();
+        WriteFile(data.Path() / "settings.yaml", fmt::format("game: {{roomServer: 127.0.0.1, roomPort: {}}}\n", port));
+        Restart();
+        driver->Step();
+        other.SetApplication(Use<GameConfig>().Mirrow_QuorixAppID_1);
+        other.SetNickname("Boris");
+    }
+
+    /// Runs the game's frames, and the other player's client, until `done`, or fails after a few seconds.
+    template <class Done>
+    void Until(Done done) {
+        auto deadline = std::chrono::steady_clock::now() + 5s;
+        while (!done()) {
+            driver->Step();
+            other.Service();
+            ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "waited too long";
+            std::this_thread::sleep_for(1ms);
+        }
+    }
+
+    void LogIn() {
+        driver->Load("index");
+        driver->Step(2);
+        driver->Tap("LoginButton");
+        Until([] { return Use<Network>().InLobby(); });
+    }
+
+    void OtherBuildsAHouse(std::string name, std::string mapName) {
+        other.Connect({"127.0.0.1", port}, "0.9");
+        Until([&] { return other.State() == RoomState::Connected; });
+        other.CreateRoom({.name = std::move(name),
+                          .maxPlayers = 5,
+                          .listedKeys = {"MapName"},
+                          .properties = {{"MapName", std::move(mapName)}}});
+        Until([&] { return other.State() == RoomState::InRoom; });
+    }
+
+    static bool Shown(std::string_view target) {
+        const Object* object = FindObject(target);
+        return object && object->IsActive();
+    }
+
+    static std::vector<std::string> Texts() {
+        std::vector<std::string> texts;
+        for (const Label* label : Use<Ui>().VisibleLabels()) texts.push_back(label->ShownText());
+        return texts;
+    }
+
+    uint16_t port = 0;
+    std::unique_ptr<RoomHost> server;
+    RoomClient other;
+};
+
+TEST_F(Lobby, LogsInByNameAndBuildsAHouseThatLoadsItsMapAndThatOthersSeeListed) {
+    driver->Load("index");
+    driver->Step(2);
+    auto& field = *FindComponent<TextField>();
+    EXPECT_THAT(field.text, testing::MatchesRegex("Cat [0-9]+"));
+    field.text = "Kitty";
+    driver->Tap("LoginButton");
+    Until([] { return Use<Network>().InLobby(); });
+    EXPECT_TRUE(Shown("TablePanel"));
+    EXPECT_FALSE(Shown("LoginPanel"));
+    EXPECT_EQ(Use<Store>().GetString("catName"), "Kitty");
+    EXPECT_EQ(Use<Network>().Nickname(), "Kitty");
+
+    driver->Tap("ChooseButton");
+    driver->Step(30);
+    driver->Tap("Map Market");
+    driver->Step(2);
+    driver->Tap("CreateButton");
+    Until([] { return Use<Scenes>().Active().Name() == "market"; });
+    EXPECT_EQ(Use<Store>().GetInt("single"), 0);
+    const Properties& room = Use<Network>().RoomProperties();
+    EXPECT_EQ(TextProperty(room, "MapName"), "Market");
+    EXPECT_EQ(IntProperty(room, "RoundDuration"), 600);
+    EXPECT_EQ(TextProperty(room, "GameMode"), "DM");
+
+    other.Connect({"127.0.0.1", port}, "0.9");
+    Until([&] { return !other.Lobby().list.empty(); });
+    EXPECT_EQ(TextProperty(other.Lobby().list[0].listed, "MapName"), "Market");
+    EXPECT_EQ(other.Lobby().list[0].maxPlayers, 8);
+}
+
+TEST_F(Lobby, ListsTheRoomsAsTheyComeAndGoAndJoinsOneToFollowItsMap) {
+    LogIn();
+    EXPECT_TRUE(Shown("NoRooms"));
+
+    OtherBuildsAHouse("4711", "dum1MPZahrada");
+    other.LoadScene("dum1MPZahrada");
+    Until([] { return FindObject("Room 4711") != nullptr; });
+    EXPECT_FALSE(Shown("NoRooms"));
+    EXPECT_THAT(Texts(), testing::IsSupersetOf({"House 4711", "Players 01/05", "Map: The Garden"}));
+
+    driver->Tap("Join");
+    Until([] { return Use<Scenes>().Active().Name() == "dum1MPZahrada"; });
+    EXPECT_EQ(Use<Store>().GetInt("single"), 0);
+    EXPECT_EQ(Use<Network>().Players().size(), 2u);
+}
+
+TEST_F(Lobby, AHouseThatCannotBeJoinedSaysSoAndTheLobbyStaysUsable) {
+    LogIn();
+    OtherBuildsAHouse("4711", "Garden");
+    Until([] { return FindObject("Room 4711") != nullptr; });
+    other.SetRoomFlags(true, false);
+    Until([] { return Use<Network>().Rooms().front().open == false; });
+
+    driver->Tap("Join");
+    Until([] { return Shown("Refused"); });
+    EXPECT_FALSE(Shown("Loading"));
+    EXPECT_EQ(Use<Scenes>().Active().Name(), "index");
+    driver->Play(3.1f);
+    EXPECT_FALSE(Shown("Refused"));
+
+    // Once it is empty, it is gone from the list, and the notice of none is back.
+    other.LeaveRoom();
+    Until([] { return FindObject("Room 4711") == nullptr; });
+    EXPECT_TRUE(Shown("NoRooms"));
+}
+
+TEST_F(Lobby, TheLoginButtonWaitsForFourLettersAndNamesLikeTheDefaultAreNotKept) {
+    driver->Load("index");
+    driver->Step(2);
+    auto& field = *FindComponent<TextField>();
+    auto& button = *FindObject("LoginButton")->Get<Button>();
+    struct Case {
+        std::string typed;
+        bool usable;
+    };
+    // A name shortened to three letters keeps the button as it was.
+    for (const auto& [typed, usable] :
+         std::vector<Case>{{"", false}, {"Kit", false}, {"Kitt", true}, {"Kit", true}, {"", false}, {"Mňau", true}}) {
+        field.text = typed;
+        driver->Step();
+        EXPECT_EQ(button.interactable, usable) << '"' << typed << '"';
+    }
+
+    field.text = "Catnip";
+    driver->Tap("LoginButton");
+    Until([] { return Use<Network>().InLobby(); });
+    EXPECT_EQ(Use<Network>().Nickname(), "Catnip");
+    EXPECT_NE(Use<Store>().GetString("catName"), "Catnip");
+}
+
+TEST_F(Lobby, TheCountdownAndTheBackButtonReturnToTheMenuAndLeaveTheServer) {
+    LogIn();
+    driver->Play(30);
+    EXPECT_EQ(Use<Scenes>().Active().Name(), "index");
+    driver->Tap("ChooseButton");
+    driver->Step(30);
+    driver->Tap("Map Office");
+    driver->Play(40);
+    EXPECT_EQ(Use<Scenes>().Active().Name(), "index") << "choosing a map gives another minute";
+    driver->Play(25);
+    EXPECT_EQ(Use<Scenes>().Active().Name(), "menu");
+    EXPECT_EQ(Use<Network>().State(), RoomState::Disconnected);
+}
+
+}
+}
