@@ -192,7 +192,12 @@ void RoomClient::Service() {
                     Lost(dropReason.empty() ? "the connection was lost" : dropReason);
                     dropReason.clear();
                     break;
-                case EnetHost::Event::Kind::Received: try { waiting.push_back(Decode<ServerMessage>(event.bytes));
+                case EnetHost::Event::Kind::Received:
+                    try {
+                        waiting.push_back(Decode<ServerMessage>(event.bytes));
+                        // The farewell often comes with the disconnection, which is handled before it would be.
+                        if (auto* dropped = std::get_if<message::Dropped>(&waiting.back()))
+                            dropReason = dropped->reason;
                     } catch (const WireError& error) {
                         LogError("The room server sent a malformed message: {}", error.what());
                     }
