@@ -36,6 +36,7 @@
 #include "game/world/spawning/register.h"
 #include "game/world/water/register.h"
 #include "services/ads/house_ads.h"
+#include "services/ads/house_billboards.h"
 #include "services/ads/house_jingle.h"
 #include "services/consent/local_consent.h"
 #include "services/http/curl_http.h"
@@ -70,6 +71,7 @@ void AddServices(World& world, const Launch& launch) {
     world.Provide<Consent>(std::make_shared<LocalConsent>(houseAds.reachable));
     world.Provide<Mediation>(std::make_shared<HouseAds>(houseAds));
     world.Provide<AudioAds>(std::make_shared<HouseJingle>(houseAds.reachable));
+    world.Provide<Billboards>(std::make_shared<HouseBillboards>(houseAds.reachable, houseAds.billboards));
     world.Provide<Purchases>(
         std::make_shared<TestStore>(Use<Settings>().Read<StoreSettings>("store"), launch.device.dataFolder));
     Use<Purchases>().Initialize("production");

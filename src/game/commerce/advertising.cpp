@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/settings.h"
 #include "engine/scene/type.h"
+#include "game/commerce/billboards.h"
 #include "game/commerce/shop.h"
 #include "game/foundation/save_keys.h"
 #include "game/foundation/scene_names.h"
@@ -21,6 +22,7 @@ constexpr float kCooldown = 60;
 constexpr float kReloadAfterClose = 3;
 constexpr float kReloadAfterFailure = 60;
 constexpr int kMenuReward = 250;
+constexpr float kBillboardsAfter = 0.3f;
 
 /// What a child-directed app tells the networks behind the mediation.
 constexpr std::array<std::pair<const char*, const char*>, 4> kChildDirected{{
@@ -154,6 +156,7 @@ void ISInit::rew() {
 
 void UMPService::OnCreate() {
     m_Reklamaa = Get<ISInit>();
+    m_vistalInit = ServiceLocator::Get<VistalInit>(false);
 }
 
 void UMPService::OnStart() {
@@ -175,14 +178,18 @@ void UMPService::Decided(bool failed) {
     if (!failed && !consent.CanRequestAds()) return;
     if (std::exchange(started, true)) return;
     // What the player said counts; after a failure nobody said yes.
-    StartAds(!failed && consent.Given());
+    Run(StartAds(!failed && consent.Given()));
 }
 
-void UMPService::StartAds(bool consentGiven) {
+Routine UMPService::StartAds(bool consentGiven) {
     if (!m_Reklamaa) m_Reklamaa = ServiceLocator::Get<ISInit>();
-    if (!m_Reklamaa) return;
+    if (!m_Reklamaa) co_return;
     m_Reklamaa->Initialize(consentGiven);
     isAdsInitialized = true;
+    if (AdsOff()) co_await NextFrame();
+    co_await Seconds(kBillboardsAfter);
+    // The boards keep their posters whether ads are off or not.
+    if (m_vistalInit) m_vistalInit->Init(consentGiven);
 }
 
 void rewardedButton::Describe(Type<rewardedButton>& type) {

@@ -14,6 +14,8 @@ class AudioSource;
 
 namespace game::inline commerce {
 
+class VistalInit;
+
 /// assets/settings/ads.yaml: the keys and links of the deployment.
 struct AdSettings {
     static void Describe(Type<AdSettings>& type);
@@ -69,10 +71,11 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void Decided(bool failed);
-    void StartAds(bool consentGiven);
+    Routine StartAds(bool consentGiven);
 
     static inline bool isAdsInitialized = false;
     Ref<ISInit> m_Reklamaa;
+    Ref<VistalInit> m_vistalInit;
     bool started = false;
 };
 

@@ -4,6 +4,7 @@
 #include "engine/scene/types.h"
 #include "game/commerce/advertising.h"
 #include "game/commerce/audio_ads.h"
+#include "game/commerce/billboards.h"
 #include "game/commerce/daily_rewards.h"
 #include "game/commerce/fulfilment.h"
 #include "game/commerce/loot_box.h"
@@ -36,6 +37,9 @@ void RegisterCommerce(World& world) {
     types.Add<AdUnitRect>("AdUnitRect");
     types.Add<SonaraInit>("SonaraInit");
     types.Add<Poutac>("Poutac");
+    types.Add<BillboardPlacement>("BillboardPlacement");
+    types.Add<VistalPlacementCustomId>("VistalPlacementCustomId");
+    types.Add<VistalInit>("VistalInit");
 }
 
 }

@@ -22,7 +22,8 @@ void HouseAdsSettings::Describe(Type<HouseAdsSettings>& type) {
         .Field("loadSeconds", &HouseAdsSettings::loadSeconds)
         .Field("videoSeconds", &HouseAdsSettings::videoSeconds)
         .Field("closableAfter", &HouseAdsSettings::closableAfter)
-        .Field("posters", &HouseAdsSettings::posters);
+        .Field("posters", &HouseAdsSettings::posters)
+        .Field("billboards", &HouseAdsSettings::billboards);
 }
 
 void HouseAds::Init(std::string_view) {

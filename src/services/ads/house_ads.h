@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +25,8 @@ struct HouseAdsSettings {
     float closableAfter = 2;
     /// Interface templates, each a poster for one of the game's features, shown in turn.
     std::vector<std::string> posters;
+    /// The picture of each billboard placement.
+    std::map<std::string, std::string> billboards;
 };
 
 /// The game's own mediation: no network, only posters for the game's own features, which load, fail, show and pay as

@@ -1,5 +1,6 @@
 #include "game/commerce/advertising.h"
 #include "engine/audio/audio.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/find.h"
 #include "game/foundation/save_keys.h"
 #include "game/foundation/scene_names.h"
@@ -141,6 +142,18 @@ TEST_F(Advertising, TheJinglePlaysAMinuteInWithItsIconAndEveryThreeMinutesUntilA
     driver->Step(2);
     EXPECT_FALSE(FindObject("AudioAdIcon"));
     EXPECT_FALSE(driver->PlayUntil([] { return IsShown("AudioAdIcon"); }, 200));
+}
+
+TEST_F(Advertising, TheBoardsInTheLevelsShowTheGamesOwnPostersByTheirPlacements) {
+    driver->Play(1);
+    for (const auto& [level, picture] :
+         {std::pair("market", "postcards/market"), {"dum1MPZahrada", "postcards/Vanoce_level"}}) {
+        EnterLevel(level);
+        driver->Play(0.5f);
+        const MeshRenderer* poster = Ref(FindObject("Billboard/poster"))->Get<MeshRenderer>();
+        ASSERT_TRUE(poster);
+        EXPECT_EQ(poster->material.texture.Name(), picture) << level;
+    }
 }
 
 }
