@@ -22,6 +22,8 @@
 #include "game/foundation/f10_level_win.h"
 #include "game/foundation/register.h"
 #include "game/menu/register.h"
+#include "game/multiplayer/avatar/register.h"
+#include "game/multiplayer/match/register.h"
 #include "game/multiplayer/register.h"
 #include "game/multiplayer/views/register.h"
 #include "game/quests/register.h"
@@ -88,6 +90,8 @@ void AddGame(World& world) {
     RegisterCat(world);
     RegisterMenu(world);
     RegisterNetworkViews(world);
+    RegisterNetworkedAvatar(world);
+    RegisterMatch(world);
     RegisterStandaloneMovers(world);
     RegisterDance(world);
     RegisterBreakables(world);

@@ -136,6 +136,28 @@ public:
     void sesednoutZeSkate();
     bool IsSkating() const { return skating.naSkatu; }
 
+    // match.cpp
+
+    /// The board that the cat rides last, as a networked cat tells the other players.
+    struct BoardPose {
+        std::string name;
+        Vec3 position{0};
+        float yaw = 0;
+    };
+
+    /// Starts the cat of this game's player in a match, which makes it after its level has loaded. It stays where
+    /// the match puts it.
+    void StartInMatch();
+    /// Makes another player's cat a copy that only shows what its owner does.
+    void ShortInitializationForRemotePlayerMP();
+    bool IsInMatch() const { return inMatch; }
+    bool IsMoving() const;
+    BoardPose GetBoardPose() const { return boardPose; }
+    void SetRemoteBoardPose(const BoardPose& pose) { boardPose = pose; }
+    /// A copy shows the board that its owner has got on, and leaves the level's board where the owner got off.
+    void RemoteOnSkateStart(std::string skateTag);
+    void RemoteOnSkateEnd(Vec3 position);
+
     /// Whether the buttons are read.
     bool isActiveControl = true;
     /// "End": the level is over.
@@ -285,6 +307,7 @@ private:
     // skateboard.cpp
 
     static void DescribeSkating(Type<kockaskript>& type);
+    static void DescribeMatch(Type<kockaskript>& type);
     /// Notes a board that the cat comes to or leaves, if it is one.
     void OnBoardTrigger(Object& board, bool entering);
     void OnBoardLeave();
@@ -298,6 +321,8 @@ private:
     // level_score.cpp
 
     static void DescribeScore(Type<kockaskript>& type);
+    /// Adds to the level score, and in a match to the player's score in the room too.
+    void Earn(int points, bool celebrate);
     void ScoreContact(Object& other);
     /// False for a carousel that pays no more, which ends all dealings with that trigger.
     bool ScoreTrigger(const Object& other);
@@ -340,6 +365,8 @@ private:
     LevelScore score;
     LevelEnd end;
     Skating skating;
+    BoardPose boardPose{"Zadnyskate"};
+    bool inMatch = false;
 };
 
 }

@@ -51,10 +51,11 @@ void Punch::Describe(Type<Punch>& type) {
 
 void Punch::OnStart() {
     if (!GameController::Instance()->IsLevel()) return;
-    if (!IsSinglePlayer()) return SetEnabled(false);
+    script = Get<kockaskript>();
+    // In a match, only this game's own cat punches; the others show the punches of theirs.
+    if (!IsSinglePlayer() && !script->IsInMatch()) return SetEnabled(false);
     animator = Get<Animator>();
     catMovement = Get<CatMovement>();
-    script = Get<kockaskript>();
     stamina = Get<Stamina>();
 }
 
@@ -111,7 +112,9 @@ void Punch::HopPunch() {
     if (state == State::Walk || state == State::Run) {
         const bool stops = StopsOnPunch();
         if (state == State::Run && !stops) animator->OverrideClip(clipNameToOverride, punchOnRunClip);
-        animator->SetTrigger(stops ? "PunchOnRunAndStop" : "PunchOnWalk");
+        const char* trigger = stops ? "PunchOnRunAndStop" : "PunchOnWalk";
+        animator->SetTrigger(trigger);
+        Owner().Send("NotifyPunch", std::string(trigger));
     }
     After(kWindowOpens, [this] { isCheckingCollisions = true; });
     After(kWindowCloses, &Punch::CloseHitWindow);
@@ -153,6 +156,7 @@ void Punch::PlayStanding(const Asset<Clip>& clip) {
     if (catMovement->IsHeldStill()) return OnPunchExit();
     animator->OverrideClip(clipNameToOverride, clip);
     animator->SetTrigger("Punch");
+    Owner().Send("NotifyPunch", std::string("Punch"));
 }
 
 void Punch::HitPounced() {
@@ -165,8 +169,12 @@ void Punch::HitPounced() {
 
 void Punch::Hit(Body& body) {
     body.Owner().Send("OnPunchApplied", punchSide);
-    body.SetVelocity(Owner().Forward() * blow.forwardForce + kUp * blow.verticalForce);
-    body.AddTorque(Owner().Right() * (blow.spin * blow.spin));
+    const Vec3 velocity = Owner().Forward() * blow.forwardForce + kUp * blow.verticalForce;
+    const Vec3 torque = Owner().Right() * (blow.spin * blow.spin);
+    body.SetVelocity(velocity);
+    body.AddTorque(torque);
+    const std::array<Value, 2> told{velocity, torque};
+    Owner().Send("NotifyPunchToTarget", told);
 }
 
 bool Punch::IsPreyAround() const {

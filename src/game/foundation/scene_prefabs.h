@@ -28,6 +28,7 @@ public:
     Ref<AchievementsUIController> GetAchievementsUIController() const;
     void DisplayAchievementsButton(bool shown);
     Ref<QuestManager> GetQuestManager() const { return questManager; }
+    Ref<Object> GetUIRootMP() const { return uiRootMP; }
     /// Quests are counted while it is hidden too.
     void ShowQuestCanvas(bool show);
 
@@ -39,6 +40,8 @@ private:
     Ref<Camera> camera;
     Ref<Object> touchCanvas;
     Ref<Object> achievementsCanvas;
+    /// The match's interface, in a level that a room plays.
+    Ref<Object> uiRootMP;
     Ref<QuestManager> questManager;
 };
 

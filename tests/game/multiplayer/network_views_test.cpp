@@ -1,14 +1,13 @@
 #include "game/multiplayer/views/network_views.h"
 
-#include <unistd.h>
-
 #include <thread>
 
 #include "engine/scene/find.h"
 #include "engine/scene/type.h"
 #include "game/multiplayer/views/network_behaviour.h"
-#include "game/multiplayer/views/register.h"
+#include "game/multiplayer/views/network_view.h"
 #include "services/rooms/room_host.h"
+#include "support/free_port.h"
 #include "support/test_world.h"
 
 namespace game {
@@ -57,11 +56,6 @@ public:
     std::vector<std::string> cheers;
 };
 
-uint16_t FreePort() {
-    static uint16_t next = static_cast<uint16_t>(30000 + getpid() % 20000);
-    return next++;
-}
-
 /// This game on one side of a real server on loopback, and a bare client of the room service on the other, which
 /// speaks the wire as any peer could.
 class NetworkViewsTest : public TestWorld {
@@ -73,7 +67,7 @@ protected:
         }
         server->Start();
         Use<Types>().Add<Ball>("Ball");
-        RegisterNetworkViews(world);
+        Use<Types>().Add<NetworkView>("NetworkView");
         Write("ball.yaml", "name: Ball\nNetworkView: {}\nBall: {}\n");
 
         views.Declare<Ball>();

@@ -29,8 +29,8 @@ bool IsOldType() {
     return StoredCatType() == static_cast<int>(PlayerSetup::Weight::non);
 }
 
-const SkinController::Textures& Coats(const SkinController& skin) {
-    return IsOldType() ? skin.textury : skin.noveTextury;
+const SkinController::Textures& Coats(const SkinController& skin, bool oldType) {
+    return oldType ? skin.textury : skin.noveTextury;
 }
 
 void DressNeck(Equipment& equipment, const Look& look) {
@@ -56,7 +56,7 @@ Look StoredLook(Object& model) {
     const SkinController& skin = *Ref(model.Get<SkinController>());
     Equipment& equipment = *Ref(model.Get<Equipment>());
     Look look{
-        .skin = StoredIndex(keys::kSkin, Coats(skin).size()),
+        .skin = StoredIndex(keys::kSkin, Coats(skin, IsOldType()).size()),
         .clothes = IsOldType() ? 0 : StoredIndex(keys::kClothes, skin.TexturyOblecky.size()),
         .flag = StoredIndex(keys::kFlag, equipment.flags.size()),
         .glasses = StoredIndex(keys::kGlasses, equipment.Glasses().size()),
@@ -74,9 +74,14 @@ void Dress(Object& model) {
 }
 
 void Dress(Object& model, const Look& look) {
+    DressAs(model, look, StoredCatType());
+}
+
+void DressAs(Object& model, const Look& look, int catType) {
+    const bool oldType = catType == static_cast<int>(PlayerSetup::Weight::non);
     const SkinController& skin = *Ref(model.Get<SkinController>());
-    if (!IsOldType()) skin.SetClothes(look.clothes);
-    skin.SetMainTexture(Coats(skin).at(look.skin));
+    if (!oldType) skin.SetClothes(look.clothes);
+    skin.SetMainTexture(Coats(skin, oldType).at(look.skin));
     Equipment& equipment = *Ref(model.Get<Equipment>());
     ShowOnly(equipment.flags, look.flag);
     ShowOnly(equipment.Glasses(), look.glasses);

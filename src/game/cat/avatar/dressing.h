@@ -24,6 +24,8 @@ Look StoredLook(Object& model);
 /// The coat, the clothes, the flag, the glasses, the hat, the collar and its pendant.
 void Dress(Object& model);
 void Dress(Object& model, const Look& look);
+/// The same for an avatar of another player's, whose coats are those of its own cat type.
+void DressAs(Object& model, const Look& look, int catType);
 void DressCostume(Object& model);
 
 }

@@ -39,7 +39,7 @@ void CatMovement::OnSceneLoaded(const Scene& loaded, LoadMode mode) {
 
 void CatMovement::OnStart() {
     if (!canStart) return;
-    if (IsSinglePlayer()) {
+    if (IsSinglePlayer() || inMatch) {
         Run(InitializeOnStart());
     } else {
         SetEnabled(false);

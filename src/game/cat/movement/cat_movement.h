@@ -43,6 +43,8 @@ public:
     void OnPause(bool value);
     void OnJumpPressed();
     void OnJumpStart();
+    /// Moves the cat of this game's player in a match, which makes it after its level has loaded.
+    void StartInMatch() { canStart = inMatch = true; }
     /// Whether a pause, a cut-scene or a ride keeps it from moving by itself.
     bool IsHeldStill() const { return isPause || scene.isCutScene; }
 
@@ -238,6 +240,7 @@ private:
     Ref<YawPitchMotor> yawPitchMotor;
 
     bool canStart = false;
+    bool inMatch = false;
     bool isInitialized = false;
     bool isPause = false;
     /// It is, or has just been, off the ground.

@@ -44,9 +44,12 @@ void CatMovement::OnAnimatorStateEnter(std::string_view) {
 void CatMovement::DecideIdle() {
     idle.isAIIdle = true;
     if (!isPause && animator->NextState().tag == "Grounded" && RandomInt(1, 7) < 4) return StartWander();
-    animator->SetInteger("uniInt", RandomInt(1, 5));
+    const int uniInt = RandomInt(1, 5);
+    animator->SetInteger("uniInt", uniInt);
     idle.lastTrigger = Use<Random>().Pick(idleAnimationTriggers);
     animator->SetTrigger(idle.lastTrigger);
+    const std::array<Value, 2> told{idle.lastTrigger, uniInt};
+    Owner().Send("NotifyIdleAnimationStart", told);
 }
 
 void CatMovement::StartWander() {
@@ -87,6 +90,7 @@ void CatMovement::AIStopIdle(bool immediately) {
     if (std::exchange(idle.isAIMove, false)) return;
     if (!idle.lastTrigger.empty()) animator->ResetTrigger(idle.lastTrigger);
     animator->CrossFade("Grounded", immediately ? 0 : kCrossFadeToDefaultStateDuration);
+    Owner().Send("NotifyIdleAnimationEnd");
 }
 
 bool CatMovement::IsOutOfSight() const {

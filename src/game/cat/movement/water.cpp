@@ -69,6 +69,7 @@ void CatMovement::CheckWater() {
 void CatMovement::StartSwimming(float waterHeight, float bottomDistance) {
     water.isSwimming = true;
     animator->SetBool("Swimming", true);
+    Owner().Send("NotifySwimStart");
     const float depth = catState == CatMovementStates::Jump ? script->GetLastJumpValue() * kDivePerCharge : 0;
     SetCenterHeight(water.centerDefault.y + std::clamp(depth, bottomDistance, kDeepestDive));
     water.routines = {Run(Rise()), Run(TiltWhileDiving(waterHeight)), Run(SwimmingEffects(waterHeight))};
@@ -83,6 +84,7 @@ void CatMovement::ExitWater() {
 }
 
 void CatMovement::EndSwimming() {
+    if (water.isSwimming) Owner().Send("NotifySwimEnd");
     water.isSwimming = false;
     animator->SetBool("Swimming", false);
     for (const RoutineId routine : std::exchange(water.routines, {})) Stop(routine);

@@ -48,6 +48,7 @@ void kockaskript::skok() {
     jump.Jumptimer.Run(kLaunchTime);
     jump.jumpSpeedNew += LaunchBonus(charge);
     catMovement->OnJumpStart();
+    Owner().Send("NotifyJumpStart");
 }
 
 void kockaskript::skok3() {
@@ -55,6 +56,7 @@ void kockaskript::skok3() {
     jump.jumpForcedDown = false;
     jump.jumpSpeedNew = Jump::kBaseSpeed;
     Owner().Send("OnJumpEnd");
+    Owner().Send("NotifyJumpEnd");
 }
 
 void kockaskript::ResetJumpValues() {

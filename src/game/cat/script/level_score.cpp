@@ -76,24 +76,32 @@ void kockaskript::DescribeScore(Type<kockaskript>& type) {
         .Method("PopBaloon", &kockaskript::PopBaloon);
 }
 
+void kockaskript::Earn(int points, bool celebrate) {
+    // Another player's cat earns on its owner's screen, not on this one.
+    if (IsMultiplayer() && !inMatch) return;
+    celebrate ? score.AddAndCelebrate(points) : score.Add(points);
+    // In a match the same points go to the player's score in the room, which its companion keeps.
+    if (inMatch) Owner().Send("prenos", points);
+}
+
 void kockaskript::odmena(int boostBonus) {
-    score.AddAndCelebrate(SaturatingAdd(boostBonus, (InMarket() ? kMarketProp : kProp).Draw()));
+    Earn(SaturatingAdd(boostBonus, (InMarket() ? kMarketProp : kProp).Draw()), true);
 }
 
 void kockaskript::odmenaTV() {
-    score.AddAndCelebrate(kTelevision.Draw());
+    Earn(kTelevision.Draw(), true);
 }
 
 void kockaskript::odmenaVanoce() {
-    score.AddAndCelebrate(kCandleFire.Draw());
+    Earn(kCandleFire.Draw(), true);
 }
 
 void kockaskript::odmenaBoostedPunch() {
-    score.AddAndCelebrate(kBoostedPunch.Draw());
+    Earn(kBoostedPunch.Draw(), true);
 }
 
 void kockaskript::PopBaloon() {
-    score.Add(kBalloon.Draw());
+    Earn(kBalloon.Draw(), false);
 }
 
 void kockaskript::ScoreContact(Object& other) {
@@ -102,7 +110,7 @@ void kockaskript::ScoreContact(Object& other) {
         sound->volume = 1;
         sound->Play();
     }
-    score.AddAndCelebrate((InMarket() ? kMarketTouched : kTouched).Draw());
+    Earn((InMarket() ? kMarketTouched : kTouched).Draw(), true);
     other.SetTag(kUntagged);
 }
 

@@ -60,6 +60,7 @@ void kockaskript::Describe(Type<kockaskript>& type) {
     DescribeSkating(type);
     DescribeRides(type);
     DescribeSlides(type);
+    DescribeMatch(type);
 }
 
 void kockaskript::OnSceneLoaded(const Scene& scene, LoadMode mode) {
@@ -74,8 +75,9 @@ void kockaskript::InitializeOnAwake() {
     controller = parentObj->Get<CharacterController>();
     animator = Get<Animator>();
     catMovement = Get<CatMovement>();
-    // Placed and dressed before the first frame, it is never seen bare and touches nothing at the origin.
-    parentObj->SetLocalPosition(GameController::Instance()->GetPlayerInitPosition(ActiveSceneName()));
+    // Placed and dressed before the first frame, it is never seen bare and touches nothing at the origin. A match
+    // places its cats itself, each on a spawn point.
+    if (!inMatch) parentObj->SetLocalPosition(GameController::Instance()->GetPlayerInitPosition(ActiveSceneName()));
     Dress(Owner());
 }
 

@@ -66,9 +66,11 @@ void kockaskript::OnCarousel(bool key, Object* carousel, Carousels::Type type, b
     catMovement->OnCarousel(key);
     EnableStaticCamera(key);
     SetSkokSlider(0);
+    Owner().Send("NotifyCarousel", key);
 }
 
 void kockaskript::OnVehicle(bool key) {
+    Owner().Send("NotifyVehicle", key);
     catMovement->OnCarousel(key);
     catMovement->EnableCameraRig(!key);
     if (key && jump.skokk) {

@@ -96,6 +96,8 @@ void kockaskript::nasednoutNaSkate() {
     skating.skateObjekty[kSceneBoard] = board;
     skating.SkateName = board->Tag();
     skating.naSkatu = true;
+    boardPose = {board->Tag(), board->Position(), ToEuler(board->Rotation()).y};
+    Owner().Send("NotifySkateStart", board->Tag());
     catMovement->OnSkating(true);
     ShowSkateButton(kGetOn, false);
     ShowSkateButton(kGetOff, true);
@@ -117,6 +119,9 @@ void kockaskript::sesednoutZeSkate() {
         board->SetRotation(parentObj->Rotation());
         board->SetActive(true);
     }
+    boardPose.position = parentObj->Position();
+    boardPose.yaw = ToEuler(parentObj->Rotation()).y;
+    Owner().Send("NotifySkateEnd", parentObj->Position());
     ShowSkateButton(kGetOff, false);
     ShowControl(kPunchButton, true);
 }

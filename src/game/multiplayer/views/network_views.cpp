@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/instantiate.h"
+#include "game/multiplayer/network.h"
 #include "game/multiplayer/views/network_behaviour.h"
 #include "game/multiplayer/views/network_view.h"
 
@@ -47,6 +48,18 @@ void NetworkViews::Destroy(Object& object) {
 NetworkView* NetworkViews::Find(uint32_t view) const {
     auto found = views.find(view);
     return found == views.end() ? nullptr : found->second;
+}
+
+void NetworkViews::Follow(Network& network) {
+    heard.push_back(network.called.Connect(
+        [this](services::PlayerRef from, uint32_t view, const std::string& method,
+               const std::vector<services::Value>& arguments) { OnCall(from, view, method, arguments); }));
+    heard.push_back(network.created.Connect([this](const services::message::Object& object) { OnCreated(object); }));
+    heard.push_back(network.removed.Connect([this](uint32_t view) { OnRemoved(view); }));
+    heard.push_back(network.streamed.Connect([this](services::PlayerRef from, uint32_t view,
+                                                    std::span<const uint8_t> data) { OnStreamed(from, view, data); }));
+    heard.push_back(network.roomLeft.Connect([this] { OnLeft(); }));
+    heard.push_back(network.disconnected.Connect([this](std::string_view) { OnLeft(); }));
 }
 
 void NetworkViews::Attach() {

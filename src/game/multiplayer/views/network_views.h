@@ -4,6 +4,7 @@
 #include <tuple>
 #include <unordered_map>
 
+#include "engine/core/signal.h"
 #include "engine/scene/object.h"
 #include "engine/scene/template.h"
 #include "game/multiplayer/views/wire_values.h"
@@ -12,6 +13,7 @@
 
 namespace game::inline multiplayer {
 
+class Network;
 class NetworkView;
 class NetworkViews;
 
@@ -60,7 +62,9 @@ public:
     /// Whose call is being handled, while one is.
     services::PlayerRef Sender() const { return sender; }
 
-    // What the room tells, from its client. `Attach` hooks them in; whatever owns the client may call them instead.
+    /// Hears what the room tells from the game's network.
+    void Follow(Network& network);
+    /// Hooks straight into a client that nothing else listens to.
     void Attach();
     void OnCall(services::PlayerRef from, uint32_t view, const std::string& method,
                 const std::vector<services::Value>& arguments);
@@ -84,6 +88,7 @@ private:
     /// The object that the room asked for, while its copy is being made.
     const services::message::Object* creating = nullptr;
     services::PlayerRef sender;
+    std::vector<Connection> heard;
 };
 
 template <class T>

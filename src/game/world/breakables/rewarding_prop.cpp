@@ -9,7 +9,8 @@ namespace game::inline world {
 
 void RewardingProp::FindCat() {
     const GameController* controller = GameController::Instance();
-    if (!kocka && controller && IsSinglePlayer()) kocka = controller->player;
+    // In a match this is the cat of this game's player, once the match has made it.
+    if (!kocka && controller) kocka = controller->player;
 }
 
 void RewardingProp::Reward() {
@@ -17,6 +18,10 @@ void RewardingProp::Reward() {
 }
 
 void RewardingProp::NotePush(const Contact& contact) {
+    // In a match, what a cat knocks down pays that cat, which counts only on its own player's screen.
+    if (IsMultiplayer() && contact.other.Owner().HasTag("Player")) {
+        if (auto* cat = contact.other.Owner().Get<kockaskript>()) kocka = cat;
+    }
     if (kocka && contact.other.Owner().HasTag(kocka->Owner().Tag())) kocka->OnCollisionToMovable();
 }
 

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/scene/world.h"
+#include "game/prelude.h"
+
+namespace game::inline multiplayer {
+
+void RegisterMatch(World& world);
+
+}
