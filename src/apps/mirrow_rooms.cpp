@@ -8,6 +8,8 @@
 namespace {
 
 std::atomic<bool> stopping = false;
+services::RoomHost* leaping = nullptr;
+uint32_t leapMs = 0;
 
 }
 
@@ -15,11 +17,13 @@ int main(int argc, char** argv) {
     std::string address = "0.0.0.0";
     uint16_t port = 5056;
     std::string log;
+    float leap = 0;
 
     CLI::App app("Serves the rooms in which players of Mirrow and Wendrel meet.");
     app.add_option("--address", address, "The address to listen on")->capture_default_str();
     app.add_option("--port", port, "The UDP port to listen on")->capture_default_str();
     app.add_option("--log", log, "Also writes the log to this file");
+    app.add_option("--leap", leap, "Seconds by which SIGUSR1 moves the clock ahead, for tests that hurry a round");
     CLI11_PARSE(app, argc, argv);
 
     if (!log.empty()) engine::LogToFile(log);
@@ -30,6 +34,11 @@ int main(int argc, char** argv) {
     }
     std::signal(SIGINT, [](int) { stopping = true; });
     std::signal(SIGTERM, [](int) { stopping = true; });
+    if (leap > 0) {
+        leaping = host.get();
+        leapMs = static_cast<uint32_t>(leap * 1000);
+        std::signal(SIGUSR1, [](int) { leaping->Leap(leapMs); });
+    }
     engine::LogInfo("Serving rooms on {}:{}", address, host->Port());
     host->Run(stopping);
     engine::LogInfo("Stopped");

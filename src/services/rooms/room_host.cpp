@@ -39,7 +39,7 @@ RoomHost::~RoomHost() {
 
 uint32_t RoomHost::NowMs() const {
     auto elapsed = std::chrono::steady_clock::now() - started;
-    return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
+    return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count()) + leapMs;
 }
 
 void RoomHost::Serve() {

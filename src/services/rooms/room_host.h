@@ -24,6 +24,9 @@ public:
     void Start();
 
     uint16_t Port() const { return host->Port(); }
+    /// Moves the server's clock ahead, for a test that will not wait out a round. Its clients hear of it at their
+    /// next ping. It takes no lock, so a signal handler may call it.
+    void Leap(uint32_t ms) { leapMs += ms; }
 
 private:
     RoomHost(std::unique_ptr<EnetHost> host, RateLimit rate);
@@ -35,6 +38,7 @@ private:
     RoomServer server;
     std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
     std::atomic<bool> stopping = false;
+    std::atomic<uint32_t> leapMs = 0;
     std::thread thread;
 };
 

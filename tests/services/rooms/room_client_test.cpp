@@ -188,6 +188,14 @@ TEST_F(RoomClientTest, AFloodingClientIsToldWhyItWasDropped) {
     EXPECT_TRUE(anna->IsMaster());
 }
 
+TEST_F(RoomClientTest, ALeapOfTheServersClockReachesItsClientsAtTheirNextPing) {
+    auto anna = Player("Anna");
+    const float before = anna->ServerTime();
+    server->Leap(590'000);
+    Until([&] { return ServerSecondsBetween(before, anna->ServerTime()) > 590; });
+    EXPECT_LT(ServerSecondsBetween(before, anna->ServerTime()), 600);
+}
+
 TEST(RoomClientLocalTest, GamesWithNoServerSetMeetOnOneThatTheFirstRuns) {
     uint16_t port = FreePort();
     RoomClient first, second;

@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/widget.h"
+#include "game/commerce/advertising.h"
 #include "game/foundation/game_controller.h"
 #include "game/foundation/save_keys.h"
 #include "game/foundation/texts/localization_manager.h"
@@ -21,6 +22,7 @@ namespace {
 constexpr Color kOwnColor{1, 0.92156863f, 0.015686275f, 1};
 constexpr Color kOthersColor{1, 1, 1, 1};
 constexpr float kStartScreenFor = 4;
+constexpr float kAdAfterRound = 2;
 constexpr int kScoreText = 4003, kStartText = 4015, kStartTextDog = 4115;
 
 }
@@ -72,7 +74,8 @@ void UIRootControllerMP::Describe(Type<UIRootControllerMP>& type) {
         .Field("finalScreen", &UIRootControllerMP::finalScreen)
         .Field("isPaused", &UIRootControllerMP::isPaused)
         .Method("OnPause", &UIRootControllerMP::OnPause)
-        .Method("OnLeave", &UIRootControllerMP::OnLeave);
+        .Method("OnLeave", &UIRootControllerMP::OnLeave)
+        .Method("ShowInterstitialSafe", &UIRootControllerMP::ShowInterstitialSafe);
 }
 
 void UIRootControllerMP::OnStart() {
@@ -157,6 +160,11 @@ void UIRootControllerMP::OnRoundEnded(const std::string& text) {
         if (auto* label = finalScreen->GetInChildren<Label>()) label->text = text;
     }
     if (leadingPlayer && leadingPlayer->Owner().Parent()) leadingPlayer->Owner().Parent()->SetActive(false);
+    After(kAdAfterRound, &UIRootControllerMP::ShowInterstitialSafe);
+}
+
+void UIRootControllerMP::ShowInterstitialSafe() {
+    if (ISInit* ads = ISInit::Instance()) ads->ShowFullAd();
 }
 
 void PlayerNames::Describe(Type<PlayerNames>& type) {

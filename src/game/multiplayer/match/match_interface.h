@@ -53,6 +53,8 @@ private:
     void OnFrame() override;
     void OnApplicationPause(bool paused) override;
     void Refresh();
+    /// An interstitial after the round, if the game has ads at all.
+    void ShowInterstitialSafe();
 
     Ref<Label> countdown;
     Ref<Label> leadingPlayer;
