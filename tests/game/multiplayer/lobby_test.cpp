@@ -58,7 +58,7 @@ protected:
         other.CreateRoom({.name = std::move(name),
                           .maxPlayers = 5,
                           .listedKeys = {"MapName"},
-                          .properties = {{"MapName", std::move(mapName)}}});
+                          .properties = {{"MapName", std::move(mapName)}, {"RoundDuration", 600}}});
         Until([&] { return other.State() == RoomState::InRoom; });
     }
 
