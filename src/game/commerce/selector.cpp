@@ -2,11 +2,15 @@
 
 #include <cmath>
 
+#include "engine/core/log.h"
+
 #include "engine/animation/clip_player.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/colliders.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/find.h"
 #include "engine/scene/type.h"
 #include "engine/ui/label.h"
@@ -59,6 +63,20 @@ void SelectorEditor::Describe(Type<SelectorEditor>& type) {
         .Field("Radius", &SelectorEditor::Radius);
 }
 
+void SelectorEditor::Touchable(Object& item) {
+    if (item.GetInChildren<Collider>()) return;
+    // A trigger round all that it shows, so that a tap finds it.
+    Bounds shown;
+    const Mat4 toItem = glm::inverse(item.Matrix());
+    for (MeshRenderer* part : item.GetAllInChildren<MeshRenderer>()) shown.Add(part->WorldBounds().Transformed(toItem));
+    if (shown.IsEmpty()) return;
+    BoxCollider& box = item.Add<BoxCollider>();
+    box.trigger = true;
+    box.center = shown.Center();
+    box.size = shown.Size();
+    box.Reshape();
+}
+
 void SelectorEditor::Arrange() {
     Items.clear();
     for (Object* child : Owner().Children()) {
@@ -71,6 +89,7 @@ void SelectorEditor::Arrange() {
         Items[i]->SetLocalPosition(Radius * Vec3(std::cos(radians), 0, std::sin(radians)));
         Items[i]->LookAt(Owner().Position());
         Items[i]->Rotate(kUp, kFacing);
+        Touchable(*Items[i]);
     }
     if (!MenuCamera) return;
     Object& camera = MenuCamera->Owner();
@@ -87,6 +106,7 @@ void SelectorManager::Describe(Type<SelectorManager>& type) {
         .Field("RotateItem", &SelectorManager::RotateItem)
         .Field("RotationVector", &SelectorManager::RotationVector)
         .Field("AnimToPlay", &SelectorManager::AnimToPlay)
+        .Field("IndexSelected", &SelectorManager::IndexSelected)
         .Method("UpdateValues", &SelectorManager::UpdateValues)
         .Method("UpdateValue", &SelectorManager::UpdateValue)
         .Method("Pressed", &SelectorManager::Pressed)

@@ -47,6 +47,9 @@ public:
     float Radius = 3;
     std::vector<Ref<Object>> Items;
     float angle = 0;
+
+private:
+    void Touchable(Object& item);
 };
 
 /// The coin shop's turntable: dragged, tapped or turned with the arrow keys, it brings one pack to the front, whose

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <thread>
 
+#include "engine/render/camera.h"
 #include "engine/ui/label.h"
 #include "game/foundation/save_keys.h"
 #include "game/foundation/scene_names.h"
@@ -70,6 +71,37 @@ TEST_F(CoinShop, ACancelledPurchaseChangesNothingAndACompletedOnePaysOnceAndEnds
     ASSERT_TRUE(ReachMenu(*driver));
     EXPECT_EQ(Coins(), coins + kSmallestPack);
     EXPECT_TRUE(AdsOff());
+}
+
+TEST_F(CoinShop, TheTableTurnsByKeysByDragAndByATapOnAPack) {
+    ASSERT_TRUE(ReachMenu(*driver));
+    driver->Tap("CoinShopButton");
+    driver->Play(2);
+    const auto selected = [] { return ReadField("@SelectorManager", "IndexSelected").As<int>(); };
+    driver->Press(Key::Left);
+    EXPECT_EQ(selected(), 5) << "from the first pack back to the last";
+    driver->Press(Key::Right);
+    EXPECT_EQ(selected(), 0);
+    driver->Play(1);
+
+    // A drag of a third of the screen turns a pack on.
+    driver->Push(TouchEvent{7, TouchPhase::Down, {640, 330}});
+    driver->Step(2);
+    for (const float x : {560.0f, 420.0f}) {
+        driver->Push(TouchEvent{7, TouchPhase::Move, {x, 330}});
+        driver->Step(2);
+    }
+    driver->Push(TouchEvent{7, TouchPhase::Up, {420, 330}});
+    driver->Step(2);
+    EXPECT_EQ(selected(), 1);
+    driver->Play(1.5f);
+
+    // The stacks of coins, tapped where they stand, come to the front.
+    const Camera& camera = *Ref(FindObject("ShopCamera"))->Get<Camera>();
+    driver->TapAt(Vec2(camera.WorldToScreen(Ref(FindObject("Stacks"))->Position() + Vec3(0, 0.2f, 0))));
+    EXPECT_EQ(selected(), 2);
+    driver->Play(1.5f);
+    EXPECT_THAT(SelectedLabel(), testing::StartsWith("12000 Coins"));
 }
 
 /// How many purchases the save says were credited.
