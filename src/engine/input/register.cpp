@@ -1,5 +1,6 @@
 #include "engine/input/register.h"
 
+#include "engine/input/gyroscope.h"
 #include "engine/input/input.h"
 #include "engine/scene/asset.h"
 
@@ -7,6 +8,7 @@ namespace engine::inline input {
 
 void RegisterInput(World& world) {
     world.Add<Input>(InputMap::Read(*Asset<Node>("settings/input")));
+    world.Add<Gyroscope>();
 }
 
 }

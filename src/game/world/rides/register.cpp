@@ -4,6 +4,10 @@
 #include "game/world/rides/boat_controller.h"
 #include "game/world/rides/carousel.h"
 #include "game/world/rides/chase_camera.h"
+#include "game/world/rides/flight_controller.h"
+#include "game/world/rides/flight_hud.h"
+#include "game/world/rides/leaf.h"
+#include "game/world/rides/plane.h"
 #include "game/world/rides/simple_car.h"
 #include "game/world/rides/simple_ride.h"
 #include "game/world/rides/vehicle.h"
@@ -21,6 +25,10 @@ void RegisterRides(World&) {
     types.Add<SimpleRide>("SimpleRide");
     types.Add<Wagon>("Wagon");
     types.Add<ChaseCamera>("ChaseCamera");
+    types.Add<Hud>("Hud");
+    types.Add<Leaf>("Leaf");
+    types.Add<MouseFlightController>("MouseFlightController");
+    types.Add<Plane>("Plane");
 }
 
 }
