@@ -36,6 +36,13 @@ public:
     void exit();
     /// Offers a video that pays coins.
     void Rewards();
+    // links.cpp: each opens the link of its setting.
+    void learnMore();
+    void KockaVarn();
+    void google();
+    void facebook();
+    void youtube();
+    void moregames();
 
     // menu_cat.cpp
     /// Another animation: the cat takes up one of its pastimes, by chance.

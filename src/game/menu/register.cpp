@@ -6,6 +6,7 @@
 #include "game/menu/language_button.h"
 #include "game/menu/level_card.h"
 #include "game/menu/level_pages.h"
+#include "game/menu/links.h"
 #include "game/menu/loot_boxes.h"
 #include "game/menu/main_menu.h"
 #include "game/menu/menu_camera.h"
@@ -21,6 +22,7 @@ void RegisterMenu(World&) {
     types.Add<HideOnVisit>("HideOnVisit");
     types.Add<LanguageButton>("LanguageButton");
     types.Add<LevelLock>("LevelLock");
+    types.Add<LinkButton>("LinkButton");
     types.Add<LevelPages>("LevelPages");
     types.Add<LootBoxManager>("LootBoxManager");
     types.Add<mainmenu>("mainmenu");
