@@ -33,6 +33,7 @@
 #include "game/world/display/register.h"
 #include "game/world/holiday/register.h"
 #include "game/world/interactives/register.h"
+#include "game/world/park/register.h"
 #include "game/world/props/register.h"
 #include "game/world/rides/register.h"
 #include "game/world/spawning/register.h"
@@ -102,6 +103,7 @@ void AddGame(World& world) {
     RegisterHoliday(world);
     RegisterLevelProps(world);
     RegisterRides(world);
+    RegisterPark(world);
     RegisterCharacterReactions(world);
     RegisterQuests(world);
     RegisterDisplayComponents(world);

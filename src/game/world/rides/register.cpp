@@ -2,6 +2,7 @@
 
 #include "engine/scene/types.h"
 #include "game/world/rides/boat_controller.h"
+#include "game/world/rides/bumper_car.h"
 #include "game/world/rides/carousel.h"
 #include "game/world/rides/chase_camera.h"
 #include "game/world/rides/flight_controller.h"
@@ -19,6 +20,8 @@ void RegisterRides(World&) {
     Types& types = Use<Types>();
     types.Add<BoatController>("BoatController");
     types.Add<CeilingFanController>("CeilingFanController");
+    types.Add<CircusCarController>("CircusCarController");
+    types.Add<Bump>("Bump");
     types.Add<Vehicle>("Vehicle");
     types.Add<PassiveRide>("PassiveRide");
     types.Add<SimpleCar>("SimpleCar");
