@@ -43,6 +43,8 @@ inline constexpr std::string_view kMemory = "ram";
 
 inline constexpr std::string_view kServer = "server";
 inline constexpr std::string_view kLoginName = "catName";
+/// The name last typed on the menu's quick table.
+inline constexpr std::string_view kPanelName = "playerName";
 inline constexpr std::string_view kAdCounter = "ad";
 inline constexpr std::string_view kPromotion = "poutac";
 /// A float: exactly 1 once anything has been bought, and ads are off for good.

@@ -9,6 +9,7 @@
 #include "game/foundation/save_keys.h"
 #include "game/foundation/scene_prefabs.h"
 #include "game/foundation/texts/localization_manager.h"
+#include "game/multiplayer/lobby/menu_lobby.h"
 
 namespace game::inline menu {
 namespace {
@@ -50,7 +51,9 @@ void mainmenu::Describe(Type<mainmenu>& type) {
         .Method("LoadLevel", &mainmenu::LoadLevel)
         .Method("chrismas", &mainmenu::chrismas)
         .Method("DancingClub", &mainmenu::DancingClub)
-        .Method("play2", &mainmenu::play2);
+        .Method("play2", &mainmenu::play2)
+        .Method("play2OLd", &mainmenu::play2OLd)
+        .Method("play3", &mainmenu::play3);
     DescribeLanguages(type);
     DescribeWardrobe(type);
     DescribeCatHouse(type);
@@ -74,6 +77,7 @@ void mainmenu::OnFrame() {
 }
 
 void mainmenu::OnEscape() {
+    if (const WorkerMenu* table = QuickTable(); table && table->IsOpen()) return play3();
     if (tlacitka[kPlay]->IsActiveSelf() && Use<Scenes>().Loaded().size() == 1) return;
     if (map.playBool) return back();
     if (optionsScreen.options) return Options();

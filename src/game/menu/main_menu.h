@@ -17,6 +17,10 @@ class Label;
 class Slider;
 }
 
+namespace game::inline multiplayer {
+class WorkerMenu;
+}
+
 namespace game::inline menu {
 
 class MenuCamera;
@@ -76,6 +80,9 @@ public:
     // online.cpp
     /// Goes to the lobby.
     void play2();
+    /// Opens the quick table over the menu, and closes it.
+    void play2OLd();
+    void play3();
 
     // wardrobe.cpp; each category's arrows, Use, Buy and price are bound from a table there.
     /// Opens the wardrobe on the coats.
@@ -139,6 +146,7 @@ private:
     void OnStart() override;
     void OnFrame() override;
     void OnEscape();
+    WorkerMenu* QuickTable() const;
     /// The variant's own server, whichever the lobby went to last.
     void ChooseDefaultServer();
     void Show(Slots slots, bool shown);

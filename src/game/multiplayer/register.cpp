@@ -4,6 +4,7 @@
 #include "game/foundation/game_config.h"
 #include "game/multiplayer/lobby/connection.h"
 #include "game/multiplayer/lobby/login.h"
+#include "game/multiplayer/lobby/menu_lobby.h"
 #include "game/multiplayer/lobby/panels.h"
 #include "game/multiplayer/lobby/room_list.h"
 #include "game/multiplayer/network.h"
@@ -24,6 +25,7 @@ void RegisterMultiplayer(World& world) {
     types.Add<ShowStatus>("ShowStatus");
     types.Add<thisRoom>("thisRoom");
     types.Add<VerifLogin>("VerifLogin");
+    types.Add<WorkerMenu>("WorkerMenu");
 }
 
 }

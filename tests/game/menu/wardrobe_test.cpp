@@ -238,9 +238,10 @@ struct Control {
     bool aside = false;
 };
 
-/// Every control of the menu's screens that a finger could press now, less those that leave the menu.
+/// Every control of the menu's screens that a finger could press now, less those that leave the menu or go online.
 std::vector<Control> Pressable() {
-    static const std::set<std::string, std::less<>> kLeaving{"exit", "LoadLevel", "chrismas", "DancingClub", "play2"};
+    static const std::set<std::string, std::less<>> kLeaving{"exit",        "LoadLevel", "chrismas",
+                                                             "DancingClub", "play2",     "play2OLd"};
     static const std::array kAside{"Menu/Rewards/", "AchievementsCanvas/", "Menu/LootBoxes/"};
     Use<Ui>().Arrange();
     std::vector<Control> controls;
