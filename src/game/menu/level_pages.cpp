@@ -30,6 +30,18 @@ std::vector<std::string> LevelsOfTheBuild() {
     return levels;
 }
 
+/// The level played just before this one, which may be off the map, as the holiday is.
+std::string PlayedBefore(std::string_view level) {
+    const Scenes& scenes = Use<Scenes>();
+    std::string before;
+    for (int index = 0; index < scenes.BuildCount(); ++index) {
+        const std::string name = scenes.NameAt(index);
+        if (name == level) break;
+        if (IsLevelScene(name) && name != kDanceScene && name != kCoinShopScene) before = name;
+    }
+    return before;
+}
+
 template <class T>
 T& PartOf(Object& card, std::string_view name) {
     const Object& part = *Ref(card.Find(name));
@@ -85,7 +97,7 @@ Object& LevelPages::AddCard(Object& page, std::span<const std::string> levels, i
     for (Object* face : card.Children()) Inscribe(*face, levels[index], index);
 
     LevelLock& lock = PartOf<LevelLock>(card, "Start");
-    if (index > 0) lock.levelRequired = levels[index - 1];
+    if (index > 0) lock.levelRequired = PlayedBefore(levels[index]);
     lock.Owner().SetName(levels[index]);
     return card;
 }

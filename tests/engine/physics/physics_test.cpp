@@ -77,6 +77,20 @@ TEST_F(PhysicsTest, ABodyPutOnSomethingSleepsInSilenceUntilThatGoes) {
     EXPECT_THAT(witness.events, ElementsAre("off Shelf", "hit Floor"));
 }
 
+TEST_F(PhysicsTest, APostThatTopplesOntoTheFloorThatItStoodOnIsHeardToHitIt) {
+    Object& post = Spawn("{name: Post, Body: {mass: 1}, BoxCollider: {center: [0, 0.5, 0], size: [0.1, 1, 0.1]}}");
+    auto& witness = post.Add<Witness>();
+    Play(1);
+    post.Get<Body>()->AddForceAt({0.6f, 0, 0}, {0, 0.95f, 0}, ForceMode::Impulse);
+    Play(0.3f);
+    EXPECT_THAT(witness.events, IsEmpty()) << "it is still tipping";
+    Play(2);
+    EXPECT_LT(post.Up().y, 0.3f) << "it has not fallen";
+    ASSERT_FALSE(witness.events.empty());
+    EXPECT_EQ(witness.events.front(), "hit Floor");
+    EXPECT_GT(glm::length(witness.impact), 1);
+}
+
 TEST_F(PhysicsTest, NoSmallFastPropGoesThroughAThinFloorAndAllComeToRest) {
     Spawn(
         "{position: [0, 0.5, 0], MeshCollider: {points: [[0,0,-60], [60,0,-60], [60,0,60], [0,0,60]], "

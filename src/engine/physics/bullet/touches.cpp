@@ -10,6 +10,8 @@ namespace {
 
 /// A contact outlasts this many steps apart, or every wobble would sound like a new impact.
 constexpr int kGraceSteps = 2;
+/// Coming together faster than this, in metres a second, within a lasting contact is a knock of its own.
+constexpr float kKnockSpeed = 0.5f;
 
 /// Handlers may add components, which hear nothing of the event that made them.
 template <class Tell>
@@ -53,6 +55,12 @@ void Touches::AssumeTouching(Collider& a, Collider& b) {
     touches.try_emplace(KeyOf(*a.proxy, *b.proxy), Touch{.a = &a, .b = &b, .spot = {}, .isNew = false});
 }
 
+bool Touches::IsKnock(Touch& touch) {
+    const bool hard = std::abs(glm::dot(touch.spot.relativeVelocity, touch.spot.normal)) > kKnockSpeed;
+    const bool wasStruck = std::exchange(touch.struck, hard);
+    return hard && !wasStruck;
+}
+
 bool Touches::IsAsleep(const Touch& touch) {
     return !touch.isTrigger && std::ranges::all_of(std::array{touch.a.Get(), touch.b.Get()}, [](const Collider* side) {
         const Proxy* proxy = side->proxy.get();
@@ -71,12 +79,15 @@ void Touches::Report() {
             continue;
         }
         if (std::exchange(touch.isNew, false)) {
+            IsKnock(touch);
             events.emplace_back(Phase::Begin, touch);
         } else if (IsAsleep(touch)) {
             touch.missed = 0;
+            touch.struck = false;
         } else if (seen) {
             touch.missed = 0;
-            events.emplace_back(Phase::Stay, touch);
+            // What topples, or bounces, hits again the floor that it never left; that is heard as a contact too.
+            events.emplace_back(!touch.isTrigger && IsKnock(touch) ? Phase::Begin : Phase::Stay, touch);
         } else if (touch.isTrigger || ++touch.missed > kGraceSteps) {
             events.emplace_back(Phase::End, touch);
             entry = touches.erase(entry);

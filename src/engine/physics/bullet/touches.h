@@ -42,12 +42,16 @@ private:
         bool isNew = true;
         bool seen = false;
         int missed = 0;
+        /// Its last step came together hard: a knock, not yet a resting or sliding touch.
+        bool struck = false;
     };
 
     enum class Phase { Begin, Stay, End };
 
     static Key KeyOf(const Proxy& a, const Proxy& b);
     static bool IsAsleep(const Touch& touch);
+    /// Whether the two have just come together hard, as a prop that topples over on the floor that it stood on.
+    static bool IsKnock(Touch& touch);
     static void Tell(Phase phase, const Touch& touch, bool toFirst);
 
     std::map<Key, Touch> touches;

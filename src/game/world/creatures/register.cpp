@@ -3,6 +3,7 @@
 #include "engine/scene/types.h"
 #include "game/world/creatures/bird_scary.h"
 #include "game/world/creatures/boss_rat.h"
+#include "game/world/creatures/current_position.h"
 #include "game/world/creatures/enemy_life.h"
 #include "game/world/creatures/follow.h"
 #include "game/world/creatures/mouse.h"
@@ -17,6 +18,8 @@ void RegisterCreatures(World&) {
     Types& types = Use<Types>();
     types.Add<BirdScary>("BirdScary");
     types.Add<BossRat>("BossRat");
+    types.Add<CurrentPosition>("CurrentPosition");
+    types.Add<CurrentPTrigger>("CurrentPTrigger");
     types.Add<EnemyLife>("EnemyLife");
     types.Add<Follow>("Follow");
     types.Add<Mouse>("Mouse");

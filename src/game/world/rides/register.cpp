@@ -11,6 +11,7 @@
 #include "game/world/rides/plane.h"
 #include "game/world/rides/simple_car.h"
 #include "game/world/rides/simple_ride.h"
+#include "game/world/rides/sleigh.h"
 #include "game/world/rides/vehicle.h"
 #include "game/world/rides/wagon.h"
 
@@ -32,6 +33,7 @@ void RegisterRides(World&) {
     types.Add<Leaf>("Leaf");
     types.Add<MouseFlightController>("MouseFlightController");
     types.Add<Plane>("Plane");
+    types.Add<Sleigh>("Sleigh");
 }
 
 }
