@@ -5,6 +5,7 @@
 #include <thread>
 #include <utility>
 
+#include "engine/core/heap.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/input/sdl_events.h"
@@ -45,6 +46,8 @@ private:
 };
 
 void Play(const std::string& title, const std::string& variant) {
+    // Before the window, whose driver starts threads of its own.
+    ShareOneHeap();
     auto display = Display::OpenWindow(title, kWindowSize);
     std::string folder = title;
     for (char& letter : folder) letter = static_cast<char>(std::tolower(letter));

@@ -6,6 +6,7 @@
 #include <chrono>
 
 #include "engine/audio/audio.h"
+#include "engine/core/heap.h"
 #include "engine/input/input.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
@@ -22,6 +23,7 @@ constexpr int kTapFinger = 99;
 }
 
 Driver::Driver(const DriverOptions& options) {
+    ShareOneHeap();
     const Device device{.isAndroid = options.android,
                         .language = options.language,
                         .dataFolder = options.data.empty() ? temporaryData.emplace().Path() : options.data};
