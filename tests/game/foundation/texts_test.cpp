@@ -35,6 +35,15 @@ TEST_F(Texts, EveryLanguageOfTheGameIsSound) {
     CheckTexts();
 }
 
+TEST_F(Texts, ALanguageThatLacksATextOrItsPlaceholderIsFaulted) {
+    Write("texts/en.txt", "1 one\n2 {0} coins");
+    Write("texts/de.txt", "1 eins");
+    Write("texts/es.txt", "1 uno\n2 monedas");
+    CheckTexts();
+    EXPECT_THAT(Errors(), testing::IsSupersetOf({"Text 2 is missing in 'de'.",
+                                                 "Text 2 in 'es' and its English differ in their placeholder."}));
+}
+
 TEST_F(Texts, FollowTheDeviceAndFallBackToEnglish) {
     WriteLanguages();
     LocalizationManager& texts = LocalizationManager::Instance();

@@ -87,8 +87,12 @@ void CheckTexts() {
             continue;
         }
         for (const auto& [id, original] : english.Entries()) {
-            if (const std::string& text = table->Find(id); !text.empty() && takesValue(text) != takesValue(original))
+            const std::string& text = table->Find(id);
+            if (text.empty()) {
+                LogError("Text {} is missing in '{}'.", id, language.code);
+            } else if (takesValue(text) != takesValue(original)) {
                 LogError("Text {} in '{}' and its English differ in their placeholder.", id, language.code);
+            }
         }
     }
 }
