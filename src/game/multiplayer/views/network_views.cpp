@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/instantiate.h"
+#include "engine/scene/scenes.h"
 #include "game/multiplayer/network.h"
 #include "game/multiplayer/views/network_behaviour.h"
 #include "game/multiplayer/views/network_view.h"
@@ -20,6 +21,13 @@ std::vector<NetworkBehaviour*> ObservedOf(NetworkView& view) {
     return observed;
 }
 
+}
+
+NetworkViews::NetworkViews(services::RoomClient& client) : client(client) {
+    heard.push_back(Use<Scenes>().sceneLoaded.Connect([this](const Scene&, LoadMode mode) {
+        if (mode == LoadMode::Additive) return;
+        for (const services::message::Object& object : std::exchange(waitingForScene, {})) Make(object);
+    }));
 }
 
 void NetworkViews::DeclareMethod(std::string name, services::Caller caller, Invoker invoke) {
@@ -96,6 +104,12 @@ void NetworkViews::OnCall(services::PlayerRef from, uint32_t view, const std::st
 }
 
 void NetworkViews::OnCreated(const services::message::Object& object) {
+    // A member who joins hears of the room's objects as the room's scene starts to load, which would destroy them.
+    if (Use<Scenes>().IsBusy()) return waitingForScene.push_back(object);
+    Make(object);
+}
+
+void NetworkViews::Make(const services::message::Object& object) {
     auto path = templates.find(object.templateName);
     if (path == templates.end() || Find(object.view)) return;
     const auto& [x, y, z] = object.position;
@@ -132,6 +146,7 @@ void NetworkViews::OnStreamed(services::PlayerRef from, uint32_t view, std::span
 }
 
 void NetworkViews::OnLeft() {
+    waitingForScene.clear();
     std::vector<NetworkView*> created;
     for (const auto& [number, view] : views) {
         if (view->IsCreated()) created.push_back(view);

@@ -39,7 +39,7 @@ public:
     /// Takes the arguments of a call, and tells whether they were what the method asks for.
     using Invoker = std::function<bool(Object& root, std::span<const services::Value> arguments)>;
 
-    explicit NetworkViews(services::RoomClient& client) : client(client) {}
+    explicit NetworkViews(services::RoomClient& client);
 
     services::RoomClient& Client() const { return client; }
 
@@ -80,11 +80,14 @@ private:
     void Register(NetworkView& view);
     void Unregister(NetworkView& view);
     void Observe(NetworkView& view);
+    void Make(const services::message::Object& object);
 
     services::RoomClient& client;
     std::unordered_map<std::string, Invoker> methods;
     std::unordered_map<std::string, std::string> templates;
     std::unordered_map<uint32_t, NetworkView*> views;
+    /// What the room has, heard of while a scene is on its way: it is made in that scene once it has loaded.
+    std::vector<services::message::Object> waitingForScene;
     /// The object that the room asked for, while its copy is being made.
     const services::message::Object* creating = nullptr;
     services::PlayerRef sender;
