@@ -169,7 +169,9 @@ TEST_F(MatchTest, ThisPlayersCatStartsOnASpawnPointAndALateJoinerSeesItAndIsSeen
 TEST_F(MatchTest, PointsGoToThePlayersKillsAndAStarvingCatPaysAtTheBowl) {
     StartMatch();
     Until([] { return Match().IsInitialized(); });
-    Wait(2.2f);
+    // The score starts afresh a moment after the cat appears; that goes by first, in the game's time and the network's.
+    driver->Play(2.5f);
+    Wait(0.5f);
     const PlayerRef me = Use<Network>().LocalPlayer();
     Object& model = *FindObject("Anna_Player")->Find("Model");
     model.Send("prenos", 50);
@@ -177,7 +179,8 @@ TEST_F(MatchTest, PointsGoToThePlayersKillsAndAStarvingCatPaysAtTheBowl) {
 
     prenosinfa& companion = *Ref(model.Get<prenosinfa>());
     *companion.FindField<float>("jidlo") = 0.5f;
-    Until([&] { return companion.IsStarving() && Kills(me) == 0; }, 5);
+    Until([&] { return companion.IsStarving() && FindObject("Starving") && FindObject("Starving")->IsActive(); }, 5);
+    Until([&] { return Kills(me) == 0; });
     const Object& bowl = *FindObject("#Respawn");
     EXPECT_LT(std::abs(model.Parent()->Position().z - bowl.Position().z), 0.05f) << "sent to the feeding place";
     EXPECT_THAT(VisibleTexts(), Contains("Your cat is starving! Time for a meal."));
