@@ -93,6 +93,7 @@ void AddGame(World& world) {
     RegisterNetworkViews(world);
     RegisterNetworkedAvatar(world);
     RegisterMatch(world);
+    RegisterRoomTalk(world);
     RegisterStandaloneMovers(world);
     RegisterDance(world);
     RegisterBreakables(world);

@@ -3,11 +3,14 @@
 #include "engine/scene/types.h"
 #include "game/foundation/game_config.h"
 #include "game/multiplayer/lobby/connection.h"
+#include "game/multiplayer/lobby/event_feed.h"
 #include "game/multiplayer/lobby/login.h"
 #include "game/multiplayer/lobby/menu_lobby.h"
 #include "game/multiplayer/lobby/panels.h"
+#include "game/multiplayer/lobby/room_chat.h"
 #include "game/multiplayer/lobby/room_list.h"
 #include "game/multiplayer/network.h"
+#include "game/multiplayer/views/network_views.h"
 
 namespace game::inline multiplayer {
 
@@ -26,6 +29,15 @@ void RegisterMultiplayer(World& world) {
     types.Add<thisRoom>("thisRoom");
     types.Add<VerifLogin>("VerifLogin");
     types.Add<WorkerMenu>("WorkerMenu");
+}
+
+void RegisterRoomTalk(World&) {
+    Types& types = Use<Types>();
+    types.Add<bl_ChatRoomX>("bl_ChatRoomX");
+    types.Add<WhoKilledWho>("WhoKilledWho");
+    NetworkViews& views = Use<NetworkViews>();
+    views.Declare<bl_ChatRoomX>();
+    views.Declare<WhoKilledWho>();
 }
 
 }

@@ -6,5 +6,7 @@
 namespace game::inline multiplayer {
 
 void RegisterMultiplayer(World& world);
+/// The chat and the news of a match, which speak through the networked objects.
+void RegisterRoomTalk(World& world);
 
 }
