@@ -22,13 +22,17 @@ constexpr auto holdMs = std::chrono::milliseconds(8);
 
 }
 
-std::unique_ptr<RoomHost> RoomHost::Listen(const std::string& address, uint16_t port, RateLimit rate) {
+std::unique_ptr<RoomHost> RoomHost::Listen(const std::string& address, uint16_t port, RateLimit rate,
+                                           Impairment impairment) {
     auto host = EnetHost::Listen(address, port, maximumPeers);
     if (!host) return nullptr;
-    return std::unique_ptr<RoomHost>(new RoomHost(std::move(host), rate));
+    return std::unique_ptr<RoomHost>(new RoomHost(std::move(host), rate, impairment));
 }
 
-RoomHost::RoomHost(std::unique_ptr<EnetHost> host, RateLimit rate) : host(std::move(host)), server(*this->host, rate) {}
+RoomHost::RoomHost(std::unique_ptr<EnetHost> host, RateLimit rate, Impairment impairment)
+    : host(std::move(host)),
+      impaired(impairment.Any() ? std::make_unique<ImpairedTransport>(*this->host, impairment) : nullptr),
+      server(impaired ? static_cast<Transport&>(*impaired) : *this->host, rate) {}
 
 RoomHost::~RoomHost() {
     if (thread.joinable()) {
@@ -52,6 +56,7 @@ void RoomHost::Serve() {
     // enough goes out with the next poll.
     for (uint32_t wait = waitMs; host->Poll(event, wait); wait = 0) {
         uint32_t now = NowMs();
+        if (impaired) impaired->SetNow(now);
         switch (event.kind) {
             case EnetHost::Event::Kind::Connected: server.Connected(event.peer, now); break;
             case EnetHost::Event::Kind::Received: server.Received(event.peer, event.bytes, now); break;
@@ -62,7 +67,9 @@ void RoomHost::Serve() {
         host->Release(clock - holdMs);
         if (clock - begun >= drainMs) break;
     }
+    if (impaired) impaired->SetNow(NowMs());
     server.Tick(NowMs());
+    if (impaired) impaired->Deliver();
     // A burst is held back across passes until a quiet pass ends it, or until its first relays have waited long
     // enough; at other times everything goes at once.
     if (events < burstEvents) {

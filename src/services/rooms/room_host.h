@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "services/rooms/enet_host.h"
+#include "services/rooms/impaired_transport.h"
 #include "services/rooms/room_server.h"
 
 namespace services::inline rooms {
@@ -15,7 +16,9 @@ namespace services::inline rooms {
 class RoomHost {
 public:
     /// Null when the port cannot be had.
-    static std::unique_ptr<RoomHost> Listen(const std::string& address, uint16_t port, RateLimit rate = {});
+    /// With an impairment, it serves as if over a slow and lossy network.
+    static std::unique_ptr<RoomHost> Listen(const std::string& address, uint16_t port, RateLimit rate = {},
+                                            Impairment impairment = {});
     ~RoomHost();
 
     /// Serves until `stop` is set, then tells every client goodbye.
@@ -29,12 +32,13 @@ public:
     void Leap(uint32_t ms) { leapMs += ms; }
 
 private:
-    RoomHost(std::unique_ptr<EnetHost> host, RateLimit rate);
+    RoomHost(std::unique_ptr<EnetHost> host, RateLimit rate, Impairment impairment);
     uint32_t NowMs() const;
     /// Handles everything that has arrived, waiting briefly for the first.
     void Serve();
 
     std::unique_ptr<EnetHost> host;
+    std::unique_ptr<ImpairedTransport> impaired;
     RoomServer server;
     std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
     std::atomic<bool> stopping = false;

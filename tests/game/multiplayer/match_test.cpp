@@ -30,10 +30,10 @@ constexpr const char* kGarden = "dum1MPZahrada";
 /// which speaks to it as the other player's game would.
 class MatchTest : public TestGame {
 protected:
-    MatchTest() {
+    explicit MatchTest(services::Impairment connection = {}) {
         for (int attempt = 0; !server && attempt < 20; ++attempt) {
             port = FreePort();
-            server = services::RoomHost::Listen("127.0.0.1", port);
+            server = services::RoomHost::Listen("127.0.0.1", port, {}, connection);
         }
         server->Start();
         WriteFile(data.Path() / "settings.yaml", fmt::format("game: {{roomServer: 127.0.0.1, roomPort: {}}}\n", port));
@@ -43,7 +43,8 @@ protected:
 
         peer.DeclareTemplate("TARNEVO1");
         peer.DeclareTemplate("CatMeal");
-        for (const char* method : {"OnNewCommunication", "OnWeightChange", "OnCostumeChange", "doSkoreReset"}) {
+        for (const char* method : {"OnNewCommunication", "OnWeightChange", "OnCostumeChange", "doSkoreReset",
+                                   "OnIdleAnimationStart", "OnIdleAnimationEnd"}) {
             peer.DeclareMethod(method, Caller::Owner);
         }
         peer.SetNickname("Bob");
@@ -211,6 +212,54 @@ TEST_F(MatchTest, AMasterWhoLeavesBeforeTheRoundStartsIsSucceededAndALateRoundEn
     EXPECT_EQ(Match().RoundTimeLeft(), 0);
     Until([] { return Use<Scenes>().Active().Name() == "menu"; }, 10);
     EXPECT_EQ(network.State(), RoomState::Disconnected);
+}
+
+/// The same, with everything that the server sends 200 ms late and one stream in twenty lost.
+class PoorNetworkMatchTest : public MatchTest {
+protected:
+    PoorNetworkMatchTest() : MatchTest({.delayMs = 200, .streamLoss = 0.05f}) {}
+};
+
+TEST_F(PoorNetworkMatchTest, AnotherPlayersCatStillWalksSmoothlyAndTheRoundKeepsTime) {
+    StartMatch();
+    Until([] { return Match().IsInitialized(); });
+    peer.JoinRoom("Garden");
+    Until([&] { return peer.State() == RoomState::InRoom && Use<Network>().Players().size() == 2; });
+    peer.Create("TARNEVO1", {0, 0, 0}, {0, 0, 0, 1});
+    Until([] { return FindObject("Bob") != nullptr; });
+    Object& bob = *FindObject("Bob");
+    const uint32_t view = bob.Get<NetworkView>()->Number();
+    const Vec3 start = FindObject("Anna_Player")->Position() + Vec3(0, 0, 1);
+
+    // Bob walks a metre a second along x for three seconds, telling where he is ten times a second, as a game does.
+    std::vector<float> seen;
+    const auto began = std::chrono::steady_clock::now();
+    auto told = began - 1s;
+    for (float walked = 0; walked < 3.6f;) {
+        walked = std::chrono::duration<float>(std::chrono::steady_clock::now() - began).count();
+        if (std::chrono::steady_clock::now() - told >= 100ms) {
+            told = std::chrono::steady_clock::now();
+            peer.Stream(view, BobsState(start + Vec3(std::min(walked, 3.0f), 0, 0), 0, 1.6f));
+        }
+        peer.Service();
+        driver->Step();
+        seen.push_back(bob.Child(0).Position().x - start.x);
+        std::this_thread::sleep_for(16ms);
+    }
+    EXPECT_NEAR(seen.back(), 3, 0.1f) << "it gets where its owner went";
+    // From its first step to its last it glides: it never leaps, and never stops for long on the way.
+    const auto first = std::ranges::find_if(seen, [](float x) { return x > 0.05f; });
+    const auto last = std::ranges::find_if(seen, [](float x) { return x > 2.95f; });
+    ASSERT_LT(first, last);
+    int still = 0, longestStill = 0;
+    for (auto at = first + 1; at < last; ++at) {
+        const float step = *at - *(at - 1);
+        EXPECT_LT(step, 0.06f) << "a leap, " << at - seen.begin() << " frames in";
+        still = step < 0.001f ? still + 1 : 0;
+        longestStill = std::max(longestStill, still);
+    }
+    EXPECT_LT(longestStill, 12) << "frames standing still on the way";
+    EXPECT_THAT(VisibleTexts(), Contains(testing::MatchesRegex("09:5[0-9]")));
 }
 
 TEST(SortPlayers, PutsTheHighestFirstAndThoseWithoutAScoreLast) {

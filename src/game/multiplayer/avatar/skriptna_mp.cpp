@@ -115,12 +115,14 @@ void skriptnaMP::ReadStream(StreamReader& in) {
     kocka->SetRemoteBoardPose(board);
     Wear(catType, received);
 
-    auto* sync = model->Get<AnimatorSync>();
-    if (!sync || !sync->IsRemoteUsingNewCommunication()) return RemoteJumps(jumping, falling);
+    // The gait is always read, so that what the next part of the stream says is read where it lies; it is believed
+    // only from an owner that has said that it streams it.
     Gait streamed;
     streamed.onGround = in.Bool();
     streamed.vertical = in.Float();
     streamed.horizontal = in.Float();
+    auto* sync = model->Get<AnimatorSync>();
+    if (!sync || !sync->IsRemoteUsingNewCommunication()) return RemoteJumps(jumping, falling);
     gait = streamed;
 }
 
