@@ -5,7 +5,9 @@
 namespace engine::inline core {
 
 void ShareOneHeap() {
+#ifdef __GLIBC__
     mallopt(M_ARENA_MAX, 1);
+#endif
 }
 
 }

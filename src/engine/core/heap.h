@@ -2,9 +2,10 @@
 
 namespace engine::inline core {
 
-/// Has every thread allocate from the one heap. Pictures are read and halved on helper threads, and each such thread
-/// would otherwise keep a heap of its own, where what they freed stayed resident and nothing else could use it: in a
-/// large level, more than 20 MB. Call it before the threads start.
+/// Has every thread allocate from the one heap. Pictures are read and halved on helper threads and freed on the main
+/// one, and with a heap for each thread, as glibc would have it, every helper's heap would keep the most that it ever
+/// held. It holds only for threads that have not allocated yet, so a program calls it first: the save's writer starts
+/// its thread before the game is put together, and a window's driver its own.
 void ShareOneHeap();
 
 }

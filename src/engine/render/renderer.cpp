@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include "engine/core/heap.h"
 #include "engine/render/camera.h"
 #include "engine/render/composer.h"
 #include "engine/render/gl/device.h"
@@ -15,14 +16,6 @@ namespace {
 void ReturnFreedMemory() {
 #ifdef __GLIBC__
     malloc_trim(0);
-#endif
-}
-
-/// Pictures are read on helper threads and freed on this one. With a heap for each thread, as glibc would have it,
-/// every helper's heap would keep the most that it ever held.
-void ShareOneHeap() {
-#ifdef __GLIBC__
-    mallopt(M_ARENA_MAX, 1);
 #endif
 }
 
@@ -42,6 +35,7 @@ struct Renderer::Pipeline {
 };
 
 Renderer::Renderer() {
+    // Too late where a thread has already allocated, which is why the programs do it first.
     ShareOneHeap();
 }
 
