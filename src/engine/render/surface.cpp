@@ -106,18 +106,22 @@ Surface::Surface(SurfaceData source) : data(std::move(source)) {
 std::span<const Surface::Cluster> Surface::Clusters() const {
     if (!clusters.empty() || data.indices.empty()) return clusters;
     if (!data.joints.empty() || (!IsBaked() && Widest(bounds) <= kWidestThing)) {
-        clusters.push_back({bounds, {data.indices}});
+        clusters.push_back({.bounds = bounds, .first = 0, .count = data.indices.size()});
         return clusters;
     }
     std::vector<glm::uvec3> triangles;
     for (size_t i = 0; i < data.indices.size(); i += 3) {
         triangles.emplace_back(data.indices[i], data.indices[i + 1], data.indices[i + 2]);
     }
-    Split(triangles);
+    Split(triangles, 0);
+    for (size_t i = 0; i < triangles.size(); ++i) {
+        for (int k = 0; k < 3; ++k) data.indices[3 * i + k] = triangles[i][k];
+    }
     return clusters;
 }
 
-void Surface::Split(std::span<glm::uvec3> triangles) const {
+/// `first` is where the triangles begin in the surface's list, which they will be copied back into in this order.
+void Surface::Split(std::span<glm::uvec3> triangles, size_t first) const {
     const auto centre = [&](const glm::uvec3& triangle) {
         return (data.positions[triangle.x] + data.positions[triangle.y] + data.positions[triangle.z]) / 3.0f;
     };
@@ -129,15 +133,16 @@ void Surface::Split(std::span<glm::uvec3> triangles) const {
         const float middle = centres.Center()[axis];
         const auto far = std::ranges::partition(triangles, [&](const auto& t) { return centre(t)[axis] < middle; });
         if (!far.empty() && far.size() < triangles.size()) {
-            Split(triangles.first(triangles.size() - far.size()));
-            Split(triangles.last(far.size()));
+            const size_t near = triangles.size() - far.size();
+            Split(triangles.first(near), first);
+            Split(triangles.last(far.size()), first + 3 * near);
             return;
         }
     }
-    Cluster& cluster = clusters.emplace_back();
-    std::vector<uint32_t>& indices = cluster.levels[0].emplace();
-    for (const glm::uvec3& triangle : triangles) indices.insert(indices.end(), {triangle.x, triangle.y, triangle.z});
-    for (const uint32_t index : indices) cluster.bounds.Add(data.positions[index]);
+    Cluster& cluster = clusters.emplace_back(Cluster{.first = first, .count = 3 * triangles.size()});
+    for (const glm::uvec3& triangle : triangles) {
+        for (int k = 0; k < 3; ++k) cluster.bounds.Add(data.positions[triangle[k]]);
+    }
 }
 
 int Surface::LevelFor(float error) {
@@ -145,8 +150,10 @@ int Surface::LevelFor(float error) {
 }
 
 std::span<const uint32_t> Surface::Indices(const Cluster& cluster, int level) const {
+    const auto real = std::span<const uint32_t>(data.indices).subspan(cluster.first, cluster.count);
+    if (level == 0) return real;
     auto& indices = cluster.levels[level];
-    if (!indices) indices = Simplify(data, *cluster.levels[0], std::ldexp(kFinestError, level - 1));
+    if (!indices) indices = Simplify(data, real, std::ldexp(kFinestError, level - 1));
     return *indices;
 }
 
@@ -156,7 +163,7 @@ std::optional<FloorPoint> Surface::FloorBelow(Vec3 point) const {
     std::optional<FloorPoint> highest;
     for (const Cluster& cluster : Clusters()) {
         if (!cluster.bounds.Overlaps(column)) continue;
-        const std::vector<uint32_t>& indices = *cluster.levels[0];
+        const std::span<const uint32_t> indices = Indices(cluster, 0);
         for (size_t i = 0; i < indices.size(); i += 3) {
             const auto floor = OnTriangle(data, &indices[i], point);
             if (!floor || floor->position.y > point.y) continue;

@@ -31,7 +31,10 @@ public:
     /// Triangles that lie close together, and are culled and simplified as one.
     struct Cluster {
         Bounds bounds;
-        /// Level 0 is the real thing; each further one may stray twice as far from it as the one before.
+        /// Where its triangles are in the surface's own list, which is the real thing.
+        size_t first = 0;
+        size_t count = 0;
+        /// Each level after the real thing may stray twice as far from it as the one before; made when first needed.
         mutable std::array<std::optional<std::vector<uint32_t>>, kDetailLevels> levels;
     };
 
@@ -52,9 +55,11 @@ public:
     std::optional<FloorPoint> FloorBelow(Vec3 point) const;
 
 private:
-    void Split(std::span<glm::uvec3> triangles) const;
+    void Split(std::span<glm::uvec3> triangles, size_t first) const;
 
-    SurfaceData data;
+    /// Its triangles are put in the order of the clusters when those are first asked for, which changes nothing that
+    /// they show, so that each cluster is a stretch of them rather than a copy.
+    mutable SurfaceData data;
     Bounds bounds;
     Identity identity;
     mutable std::vector<Cluster> clusters;
