@@ -1,5 +1,6 @@
 #include "game/world/rides/bumper_car.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/physics/body.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
@@ -126,6 +127,8 @@ void Bump::OnContact(const Contact& contact) {
             ? 0
             : glm::degrees(std::acos(std::clamp(glm::dot(Normalized(lastVelocity), Normalized(theirs)), -1.0f, 1.0f)));
     angleForce = kSameWayForce - (kSameWayForce - kHeadOnForce) * Clamp01(angle / 180);
+    // Its rubber fender thumps, so that a bump is heard as well as felt.
+    if (AudioSource* thump = Get<AudioSource>()) thump->Play();
     Run(ApplyForceSequentially(direction * angleForce * kForceScale * kImpulseShare));
 }
 
