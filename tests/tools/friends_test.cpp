@@ -113,8 +113,9 @@ private:
     std::thread pump;
 };
 
-/// Three friends meet in a room: one builds it, the others join, one of them late. They see each other dressed and
-/// walking, and eat, and starve; the one who built the room leaves; and the round ends for the two who are left at
+/// Three friends meet in a room: one builds it at the lobby, another joins there, and the third comes late through the
+/// quick table over the menu. They see each other dressed and
+/// walking, chat, eat and starve; the one who built the room leaves; and the round ends for the two who are left at
 /// one moment.
 class Friends : public testing::Test {
 protected:
@@ -190,13 +191,32 @@ TEST_F(Friends, MeetPlayAndEndTheRoundTogether) {
     EXPECT_GT(std::hypot(after[0] - before[0], after[2] - before[2]), 0.5f) << "Anna sees Bob walk";
     EXPECT_LT(std::hypot(after[0] - own[0], after[2] - own[2]), 0.2f) << "to where he is on his own screen";
 
-    // Cleo comes late, and finds both there.
-    const std::string cleoName = c.LogIn();
-    c.Until([&] { return !c.Find("Join").empty(); }, 20, "the house in Cleo's lobby");
-    c.Ask("tap Join");
+    // Cleo comes late, through the quick table over the menu, and finds both there.
+    c.Ask("load menu");
+    c.Ask("wait 1");
+    c.Ask("tap QuickTableButton");
+    c.Until([&] { return !c.Find("Join").empty(); }, 20, "the house on Cleo's quick table");
+    const json field = c.Find("QuickTable/Box/NameField");
+    const std::string cleoName = field.empty() ? "" : field[0].value("text", "");
+    c.Ask("tap RandomButton");
     c.Until([&] { return !c.Find(cleoName + "_Player").empty(); }, 30, "Cleo's cat");
     c.Until([&] { return !c.Find(annaName + "/Mover").empty() && !c.Find(bobName + "/Mover").empty(); }, 10,
             "the others on Cleo's screen");
+
+    // Bob says hello, and the others read it under his name, as he wrote it.
+    b.Ask("tap RoomChat/Panel/Line");
+    b.Ask("type \"hello <b>all</b>\"");
+    b.Ask("step 2");
+    b.Ask("tap RoomChat/Panel/Send");
+    for (Friend* who : {&a, &c}) {
+        who->Until(
+            [&] {
+                return std::ranges::any_of(who->Texts(), [&](const std::string& text) {
+                    return text.find("[" + bobName + "]: hello <b>all</b>") != std::string::npos;
+                });
+            },
+            5, "Bob's line");
+    }
 
     // Bob eats a meal that he walks into, and Cleo, left alone, starves.
     const std::filesystem::path meal = bob.Path() / "meal.route";
