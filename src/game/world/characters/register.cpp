@@ -6,6 +6,7 @@
 #include "game/world/characters/change_animation.h"
 #include "game/world/characters/food_taken_away.h"
 #include "game/world/characters/state_clips.h"
+#include "game/world/characters/stride.h"
 
 namespace game::inline world {
 
@@ -17,6 +18,7 @@ void RegisterCharacterReactions(World&) {
     types.Add<OnFoodTakenAway>("OnFoodTakenAway");
     types.Add<OnFoodTakenAwayMediator>("OnFoodTakenAwayMediator");
     types.Add<StateClips>("StateClips");
+    types.Add<Stride>("Stride");
 }
 
 }
