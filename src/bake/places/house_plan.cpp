@@ -84,7 +84,9 @@ Opening ReadOpening(const Node& node, const HousePlan& house, size_t room) {
     }
     if (rooms == 0) node.Fail("this is beyond the end of its wall");
     const bool isWay = opening.kind == Opening::Kind::Door || opening.kind == Opening::Kind::Arch;
-    if (isWay && rooms < 2) node.Fail("there is no room behind this; a way out must be a shutDoor");
+    if (isWay && rooms < 2 && !house.onLand) {
+        node.Fail("there is no room behind this; a way out must be a shutDoor, unless the place has land");
+    }
     for (const Opening& other : house.openings) {
         if (Shrunk(other.box, Vec3(kHair)).Overlaps(opening.box)) {
             node.Fail("this overlaps the opening on line {}", other.node.Where().line);
@@ -145,6 +147,7 @@ std::optional<Rect> Opening::In(const RoomPlan& plan, const Side& wall) const {
 
 HousePlan HousePlan::Read(Sources& sources, const Node& plan) {
     HousePlan house;
+    house.onLand = plan.Has("land");
     for (const Node& node : plan.Optional("rooms").RequireMap()) {
         RoomPlan room = ReadRoom(sources, node, plan.Get("height", kUsualHeight));
         for (const RoomPlan& other : house.rooms) {

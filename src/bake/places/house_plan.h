@@ -84,6 +84,8 @@ struct HousePlan {
     std::vector<RoomPlan> rooms;
     std::vector<Opening> openings;
     std::vector<Flight> flights;
+    /// Whether it stands on land, so that a door or an arch may lead out of doors.
+    bool onLand = false;
 };
 
 }

@@ -2,6 +2,7 @@
 
 #include "bake/pipeline/source_tree.h"
 #include "bake/places/arranger.h"
+#include "bake/places/house_plan.h"
 #include "bake/places/land.h"
 #include "bake/places/light_baker.h"
 #include "engine/core/files.h"
@@ -96,6 +97,18 @@ TEST_F(LandTest, FaultsNameTheirLine) {
     const Node dry = Node::Parse("land: {size: [8, 8], edge: {east: water}}", "plan");
     EXPECT_THAT([&] { Land::Read(sources, dry); },
                 testing::ThrowsMessage<ContentError>(HasSubstr("needs the land's water level")));
+}
+
+TEST_F(LandTest, ARoomOnLandMayOpenOntoItAndOneWithoutMayNot) {
+    constexpr std::string_view kYard = R"(
+rooms:
+  Yard: {at: [4, 4], size: [6, 5], sky: true, openings: [{arch: south, at: 3}]}
+)";
+    const Node onLand = Node::Parse(fmt::format("{}{}", kLand, kYard), "plan");
+    EXPECT_EQ(HousePlan::Read(sources, onLand).openings.size(), 1);
+    const Node alone = Node::Parse(kYard, "plan");
+    EXPECT_THAT([&] { HousePlan::Read(sources, alone); },
+                testing::ThrowsMessage<ContentError>(HasSubstr("a way out must be a shutDoor")));
 }
 
 TEST_F(LandTest, TheCatIsHeldOnTheGroundAndWithinTheEdges) {

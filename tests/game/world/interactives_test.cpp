@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "game/world/interactives/door.h"
+#include "game/world/interactives/set_trigger.h"
 #include "game/world/interactives/torches.h"
 #include "game/world/interfaces.h"
 #include "support/test_level.h"
@@ -75,7 +76,7 @@ TEST_F(InteractivesTest, ACopierPrintsOnePageAtATimeAndAGlugIsNotCutShort) {
     EXPECT_EQ(glugs(), 1);
 }
 
-TEST_F(InteractivesTest, AGateOpensOnlyToItsOwnKeyAndAnUnlockedOneToNone) {
+TEST_F(InteractivesTest, AGateOpensOnlyToItsOwnKeyAndACharacterAnswersWhenSetOff) {
     Write("animators/gate.yaml", "triggers: [Open, Close]\nstates: {Shut: {}}");
     Object& gate = Spawn("{Animator: {controller: animators/gate}, Door: {animator: ., keyRequired: brass}}");
     Object& shed = Spawn("{Animator: {controller: animators/gate}, Door: {animator: .}}");
@@ -86,6 +87,13 @@ TEST_F(InteractivesTest, AGateOpensOnlyToItsOwnKeyAndAnUnlockedOneToNone) {
     EXPECT_TRUE(gate.Get<Animator>()->GetBool("Open"));
     shed.Get<Door>()->Open("");
     EXPECT_TRUE(shed.Get<Animator>()->GetBool("Open"));
+
+    // A character set off in the same way.
+    Object& princess = Spawn("{Animator: {controller: animators/gate}, SetTrigger: {animator: ., trigger: Close}}");
+    driver->Step();
+    EXPECT_FALSE(princess.Get<Animator>()->GetBool("Close"));
+    princess.Get<SetTrigger>()->Execute();
+    EXPECT_TRUE(princess.Get<Animator>()->GetBool("Close"));
 }
 
 TEST_F(InteractivesTest, AKnockedTorchFallsAndItsFlameGoesOutFiveSecondsLater) {

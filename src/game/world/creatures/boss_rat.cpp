@@ -5,6 +5,7 @@
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/type.h"
+#include "engine/ui/slider.h"
 #include "game/cat/kockaskript.h"
 #include "game/cat/movement/cat_movement.h"
 #include "game/foundation/game_controller.h"
@@ -49,15 +50,27 @@ void BossRat::OnStart() {
     positionDefault = Owner().Position();
     zAttack = DefaultZ();
     if (const Ref<GameController> game = GameController::Instance(); game && game->player) {
-        player = &game->player->Owner();
-        catMovement = player->Get<CatMovement>();
+        FollowCat(game->player->Owner());
     }
     if (!enemyLife) Report("The boss has no EnemyLife, so punches cannot hurt it.");
     if (!animator) Report("The boss has no animator to show what it does.");
+    ShowLife(false);
+}
+
+void BossRat::ShowLife(bool shown) {
+    if (!enemyLife || !enemyLife->slider) return;
+    if (Object* bar = enemyLife->slider->Owner().Parent()) bar->SetActive(shown);
+}
+
+void BossRat::FollowCat(Object& cat) {
+    player = &cat;
+    catMovement = cat.Get<CatMovement>();
 }
 
 void BossRat::Wake(const Collider& other) {
     if (state == BossState::Attack || isDead || !other.Owner().HasTag(playersTag)) return;
+    // The cat that comes in is the one to fight: as the level starts, the controller may still name another body.
+    if (other.Owner().Get<CatMovement>()) FollowCat(other.Owner());
     Cancel(&BossRat::GoHome);
     SetState(BossState::Attack);
 }
@@ -71,6 +84,7 @@ void BossRat::OnTriggerLeave(Collider& other) {
 void BossRat::SetState(BossState next) {
     if (isDead || state == next) return;
     state = next;
+    ShowLife(state == BossState::Attack);
     if (!animator) return;
     switch (state) {
         case BossState::Idle: animator->SetTrigger("Idle"); break;

@@ -54,6 +54,9 @@ private:
     void OnTriggerLeave(Collider& other) override;
 
     void Wake(const Collider& other);
+    void FollowCat(Object& cat);
+    /// The life bar shows only while it fights.
+    void ShowLife(bool shown);
     void EndLunge();
     void GoHome();
     float DefaultZ() const { return positionDefault.z; }
