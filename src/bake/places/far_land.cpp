@@ -16,6 +16,7 @@ constexpr int kAround = 128;
 /// Hills rise this high far away, where they close the view.
 constexpr float kHillHeight = 16;
 constexpr float kSeaBed = 2.5f;
+constexpr float kGrassShade = 0.8f;
 
 float SmoothStep(float from, float to, float value) {
     const float t = Clamp01((value - from) / (to - from));
@@ -107,7 +108,9 @@ private:
                                              std::abs(way.y) > 1e-4f ? half.y / std::abs(way.y) : kInfinity);
                 const Vec2 point = center + way * (reach + distance);
                 const float water = Share(point, Edge::Water);
-                const Vec3 color = Lerp(Lerp(grass, land.lush, 0.5f + 0.5f * std::sin(angle * 7)), bed, water);
+                // Its painted light is brighter than the land's baked light, so its grass is a shade darker.
+                const Vec3 color =
+                    Lerp(Lerp(grass, land.lush, 0.5f + 0.5f * std::sin(angle * 7)) * kGrassShade, bed, water);
                 shape.AddCorner({Raised(point, HeightAt(point)), kUp, Vec2(0), color});
             }
         }
