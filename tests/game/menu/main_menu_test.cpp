@@ -121,6 +121,25 @@ TEST_F(MainMenu, TheDeviceChoosesTheLanguageOnlyOnce) {
     EXPECT_THAT(VisibleTexts(), Contains("Play"));
 }
 
+// The holiday has a button of its own, but it is still played in its turn, and it opens the level after it.
+TEST_F(MainMenu, TheLevelAfterTheHolidayOpensOnceTheHolidayIsWon) {
+    const Scenes& scenes = Use<Scenes>();
+    for (int index = 0; index < scenes.BuildCount(); ++index) {
+        const std::string level = scenes.NameAt(index);
+        if (IsLevelScene(level) && level != kHolidayLevel) Use<Store>().SetInt("starsForLevel" + level, 1);
+    }
+    Open();
+    Tap(">play");
+    Tap(">nextLevels");
+    EXPECT_EQ(CountShown("Card/Lock"), 1);
+
+    Use<Store>().SetInt(fmt::format("starsForLevel{}", kHolidayLevel), 1);
+    Open();
+    Tap(">play");
+    Tap(">nextLevels");
+    EXPECT_EQ(CountShown("Card/Lock"), 0);
+}
+
 TEST_F(MainMenu, TheMapShowsTheBuildsLevelsWithTheirStarsAndLocks) {
     Scenes& scenes = Use<Scenes>();
     for (int level = 1; level <= 7; ++level) scenes.AddToBuild(fmt::format("extra{}", level), "scenes/dum1");
