@@ -18,6 +18,8 @@ constexpr float kFinestError = 0.001f;
 /// How many metres of error a change of brightness from black to white counts as.
 constexpr float kShadeRelief = 0.2f;
 constexpr float kSteepestFloor = 0.6f;
+/// A simplified level that keeps more than this share of the triangles drawn instead is not worth its memory.
+constexpr float kLeastSaving = 0.9f;
 
 float Widest(const Bounds& bounds) {
     const Vec3 size = bounds.Size();
@@ -151,10 +153,21 @@ int Surface::LevelFor(float error) {
 
 std::span<const uint32_t> Surface::Indices(const Cluster& cluster, int level) const {
     const auto real = std::span<const uint32_t>(data.indices).subspan(cluster.first, cluster.count);
-    if (level == 0) return real;
-    auto& indices = cluster.levels[level];
-    if (!indices) indices = Simplify(data, real, std::ldexp(kFinestError, level - 1));
-    return *indices;
+    int8_t& drawn = cluster.drawn[level];
+    if (drawn < 0) {
+        // Compared with the nearest finer level that is already at hand, which is what would be drawn instead.
+        int finer = level - 1;
+        while (cluster.drawn[finer] < 0) --finer;
+        const std::span<const uint32_t> instead = Indices(cluster, finer);
+        std::vector<uint32_t> simplified = Simplify(data, real, std::ldexp(kFinestError, level - 1));
+        if (simplified.size() >= instead.size() * kLeastSaving) {
+            drawn = cluster.drawn[finer];
+        } else {
+            cluster.levels[level] = std::move(simplified);
+            drawn = static_cast<int8_t>(level);
+        }
+    }
+    return drawn == 0 ? real : *cluster.levels[drawn];
 }
 
 std::optional<FloorPoint> Surface::FloorBelow(Vec3 point) const {

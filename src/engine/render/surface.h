@@ -36,6 +36,14 @@ public:
         size_t count = 0;
         /// Each level after the real thing may stray twice as far from it as the one before; made when first needed.
         mutable std::array<std::optional<std::vector<uint32_t>>, kDetailLevels> levels;
+        /// For each level, the one whose triangles are drawn for it, which is a finer one where simplifying saved
+        /// little; -1 until it is first needed.
+        mutable std::array<int8_t, kDetailLevels> drawn = [] {
+            std::array<int8_t, kDetailLevels> unknown;
+            unknown.fill(-1);
+            unknown[0] = 0;
+            return unknown;
+        }();
     };
 
     explicit Surface(SurfaceData data);
