@@ -33,9 +33,10 @@ public:
 
     std::vector<Costume> costumes;
 
+    int Count() const { return static_cast<int>(costumes.size()); }
+
 private:
     void OnStart() override { id = kNone; }
-    int Count() const { return static_cast<int>(costumes.size()); }
     void UpdateMesh();
     void ShowActual(bool shown);
 

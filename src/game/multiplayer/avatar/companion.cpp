@@ -158,7 +158,10 @@ void prenosinfa::OnWeightChange(int id) {
 
 void prenosinfa::OnCostumeChange(int id) {
     if (!ActsAsRemote()) return;
-    if (auto* costumes = Owner().GetInChildren<Costumes>(Include::Inactive)) costumes->Set(id);
+    // A costume that this game lacks is none, rather than a fault of ours.
+    if (auto* costumes = Owner().GetInChildren<Costumes>(Include::Inactive)) {
+        costumes->Set(id >= Costumes::kNone && id < costumes->Count() ? id : Costumes::kNone);
+    }
 }
 
 void prenosinfa::NotifyVehicle(bool key) {
