@@ -172,7 +172,7 @@ TEST_F(Friends, MeetPlayAndEndTheRoundTogether) {
     b.Until([&] { return !b.Find(annaName + "/Mover").empty(); }, 10, "Anna's cat on Bob's screen");
     a.Until([&] { return a.IsActiveUnder(bobName, "HatPartyHat"); }, 5, "Bob's party hat on Anna's screen");
     EXPECT_FALSE(a.IsActiveUnder(bobName, "HatBeanie"));
-    EXPECT_TRUE(b.IsActiveUnder(annaName, "HatBeanie"));
+    b.Until([&] { return b.IsActiveUnder(annaName, "HatBeanie"); }, 5, "Anna's beanie on Bob's screen");
     a.Until([&] { return a.Shows(bobName); }, 5, "Bob's name");
 
     // Bob walks, and Anna sees him walk.
