@@ -16,8 +16,9 @@
 class Process {
 public:
     explicit Process(std::vector<std::string> arguments) {
+        // Closed on exec, or every program started after this one would hold its input open, and it would never end.
         int in[2], out[2];
-        if (pipe(in) != 0 || pipe(out) != 0) return;
+        if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0) return;
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
@@ -80,6 +81,15 @@ public:
     void Close() {
         if (input >= 0) close(input);
         input = -1;
+    }
+
+    /// Whether it has ended within `seconds`.
+    bool Ended(float seconds) {
+        for (int tries = 0; pid && tries <= seconds * 20; ++tries) {
+            if (waitpid(pid, nullptr, WNOHANG) == pid) return pid = 0, true;
+            usleep(50'000);
+        }
+        return pid == 0;
     }
 
     void Signal(int signal) const {

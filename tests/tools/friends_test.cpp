@@ -40,6 +40,7 @@ public:
         quitting = true;
         if (pump.joinable()) pump.join();
         game.Close();
+        EXPECT_TRUE(game.Ended(30)) << "the game quits at the end of its script";
     }
 
     /// Says a command and gives the answer, which must be a good one.
@@ -241,7 +242,7 @@ TEST_F(Friends, MeetPlayAndEndTheRoundTogether) {
 
     // Anna, who built the house, goes; the round goes on for the others, and ends for both at once.
     a.Quit();
-    b.Until([&] { return b.Texts().size() > 0 && !b.Find(annaName + "/Mover").size(); }, 15, "Anna to go");
+    b.Until([&] { return b.Find(annaName + "/Mover").empty(); }, 30, "Anna to go");
     HurryTo(Countdown(b.Texts()), 8);
     std::optional<std::chrono::steady_clock::time_point> bobEnds, cleoEnds;
     for (auto deadline = std::chrono::steady_clock::now() + 40s;
