@@ -21,9 +21,11 @@
 namespace game::inline multiplayer {
 namespace {
 
+constexpr int kConnectingText = 9016;
 constexpr int kCountdownText = 9106;
 constexpr int kOnlineText = 9107;
 constexpr int kRoomsText = 9108;
+constexpr int kNotConnectedText = 9109;
 constexpr int kCreateFailedText = 9112;
 constexpr int kJoinFailedText = 9113;
 constexpr int kRandomFailedText = 9114;
@@ -213,7 +215,14 @@ void WorkerMenu::Refresh() {
     if (IsDog()) network.SetApplication(Use<GameConfig>().Wendrel_QuorixAppID);
     box->SetActive(connected);
     offline->SetActive(!connected);
-    notConnected->Owner().SetActive(!network.IsConnecting() || connectFailed);
+    // While an attempt is under way it says so, rather than leaving the table blank.
+    if (network.IsConnecting() && !connectFailed) {
+        int dots = static_cast<int>(Time().now * 3) % 4;
+        notConnected->text = Localized(kConnectingText);
+        for (int dot = 0; dot < dots; ++dot) notConnected->text += " .";
+    } else {
+        notConnected->text = Localized(kNotConnectedText);
+    }
     tryAgain->SetActive(connectFailed);
     if (!connected) return;
 
