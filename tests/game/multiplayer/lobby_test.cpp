@@ -183,5 +183,28 @@ TEST_F(Lobby, TheCountdownAndTheBackButtonReturnToTheMenuAndLeaveTheServer) {
     EXPECT_EQ(Use<Network>().State(), RoomState::Disconnected);
 }
 
+TEST_F(Lobby, TheServerButtonTakesTheLobbyToTheOtherServerAndBackAndDogsHaveOne) {
+    LogIn();
+    const GameConfig& config = Use<GameConfig>();
+    for (const auto& [server, application] :
+         {std::pair{1, config.Mirrow_QuorixAppID_2}, {0, config.Mirrow_QuorixAppID_1}}) {
+        driver->Tap("ServerPill");
+        driver->Step(2);
+        EXPECT_EQ(Use<Store>().GetInt("server"), server);
+        EXPECT_EQ(Use<Network>().Application(), application);
+        EXPECT_EQ(FindObject("ServerPill/Label")->Get<Label>()->text, fmt::format("Server {}", server + 1));
+        EXPECT_TRUE(Shown("LoginPanel")) << "the hall is entered afresh";
+        driver->Tap("LoginButton");
+        Until([] { return Use<Network>().InLobby(); });
+    }
+
+    Restart({.variant = "dog"});
+    driver->Step();
+    LogIn();
+    driver->Tap("ServerPill");
+    driver->Step(2);
+    EXPECT_EQ(Use<Network>().Application(), Use<GameConfig>().Wendrel_QuorixAppID);
+}
+
 }
 }
