@@ -97,11 +97,14 @@ TEST_F(VehicleTest, AnOccupiedVehicleTakesNobodyElseAndAnExitUnderTheGroundOrOff
     ReleaseJump();
     EXPECT_NEAR(glm::distance(Flat(Mover().Position()), Flat(gotOn)), 0, 0.01f);
 
-    // Driven off the edge of the floor, which ends twenty metres out.
-    Ride(cart).Board(Cat().Owner());
-    cart.SetPosition({30, 0, 0});
-    ReleaseJump();
-    EXPECT_NEAR(glm::distance(Flat(Mover().Position()), Flat(gotOn)), 0, 0.01f);
+    // Driven off the edge of the floor, which ends twenty metres out, or out over a pond.
+    Spawn("{name: Pond, tag: Water, position: [10, 0.2, 10], BoxCollider: {size: [6, 0.02, 6]}}");
+    for (const Vec3& away : {Vec3(30, 0, 0), Vec3(10, 0.3f, 10)}) {
+        Ride(cart).Board(Cat().Owner());
+        cart.SetPosition(away);
+        ReleaseJump();
+        EXPECT_NEAR(glm::distance(Flat(Mover().Position()), Flat(gotOn)), 0, 0.01f) << away.x;
+    }
 }
 
 TEST_F(VehicleTest, SomethingThatIsNoCatCannotBoardAndIsToldOnce) {

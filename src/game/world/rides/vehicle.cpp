@@ -127,7 +127,9 @@ Vec3 Vehicle::ExitSpot() const {
     const Vec3 drop = spot - seat;
     const float dropLength = glm::length(drop);
     const bool buried = dropLength > 0 && physics.Raycast(seat, drop / dropLength, dropLength, scenery).has_value();
-    const bool offLevel = !physics.Raycast(spot + Vec3(0, kExitClearance, 0), -kUp, kGroundDepth, scenery);
+    // Nor is water: a cat let off over a lake would sink to its bed.
+    const auto below = physics.Raycast(spot + Vec3(0, kExitClearance, 0), -kUp, kGroundDepth, scenery);
+    const bool offLevel = !below || below->collider->Owner().HasTag("Water");
     return buried || offLevel ? boardedAt : spot;
 }
 

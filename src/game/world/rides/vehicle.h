@@ -53,7 +53,7 @@ private:
     /// Lets the vehicle's solid colliders and the rider's pass through each other, or no longer.
     void IgnoreRider(bool ignore);
     /// Where the rider is let off: the free spot by the seat, or where it got on if that spot is off the level's
-    /// ground or under it.
+    /// ground, under it or over water.
     Vec3 ExitSpot() const;
 
     bool isOccupated = false;
