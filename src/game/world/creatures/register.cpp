@@ -4,6 +4,7 @@
 #include "game/world/creatures/bird_scary.h"
 #include "game/world/creatures/boss_rat.h"
 #include "game/world/creatures/current_position.h"
+#include "game/world/creatures/dolphin.h"
 #include "game/world/creatures/enemy_life.h"
 #include "game/world/creatures/follow.h"
 #include "game/world/creatures/mouse.h"
@@ -20,6 +21,7 @@ void RegisterCreatures(World&) {
     types.Add<BossRat>("BossRat");
     types.Add<CurrentPosition>("CurrentPosition");
     types.Add<CurrentPTrigger>("CurrentPTrigger");
+    types.Add<Dolphin>("Dolphin");
     types.Add<EnemyLife>("EnemyLife");
     types.Add<Follow>("Follow");
     types.Add<Mouse>("Mouse");

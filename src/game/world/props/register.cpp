@@ -2,6 +2,8 @@
 
 #include "engine/scene/types.h"
 #include "game/world/props/balloon.h"
+#include "game/world/props/prayer_wheel.h"
+#include "game/world/props/slack_after_bounce.h"
 #include "game/world/props/start_as_kinematic.h"
 #include "game/world/props/warehouse_fire.h"
 
@@ -12,6 +14,8 @@ void RegisterLevelProps(World&) {
     types.Add<balonekBum>("balonekBum");
     types.Add<StartAsKinematic>("StartAsKinematic");
     types.Add<horeni2>("horeni2");
+    types.Add<PrayerWheel>("PrayerWheel");
+    types.Add<SlackAfterBounce>("SlackAfterBounce");
 }
 
 }
