@@ -1,5 +1,8 @@
+#include <set>
+
 #include "support/test_game.h"
 #include "tools/content/content_check.h"
+#include "tools/content/coverage.h"
 
 namespace game {
 namespace {
@@ -23,6 +26,31 @@ TEST_F(ContentCheck, FindsFaultsInWhatNothingUses) {
     CheckContent();
     EXPECT_THAT(Errors(), testing::ElementsAre(testing::HasSubstr("forgotten.yaml:3: unknown component 'Teleporter'"),
                                                testing::HasSubstr("forgotten.yaml:2: 'torn' cannot be loaded")));
+}
+
+// The quest types and kinds of seed that no level offers yet. The houses still to be built take them up, so this list
+// only ever shrinks; whatever is not on it must stay in some level.
+// clang-format off
+const std::set<std::string_view> kStillToPlace = {
+    "PopBaloon", "RideCarousel", "PushBallToPool", "KnockBillboard", "KnockTrashCan", "KnockPole", "RideSkate",
+    "DropCookingPot", "DropWallImage", "DropNightLamp", "DropMirror", "TurnOnCeilingFan", "RideCeilingFan",
+    "TurnOnGramophone", "RideGramophone", "DropTrashCan", "DropBooks", "GlideDownFromRoof",
+    "DropTreeTrunkToWater", "CatchFish", "GlideDownFromHill", "ScratchPillow", "KnockPhone", "KnockTvRemote",
+    "KnockWarningTable", "ScratchTowel", "JumpInLifebuoy", "SwimmingTableToWater", "DropRegal", "SaveHorse",
+    "EatDriedFish", "GoToTown", "FindElixir_GiantGrowth", "GetCabbageOutside", "DropMilk", "DropCoffeemaker",
+    "DropClothes", "DropPhotoFrame", "DropSpeaker", "DropTowel", "ScoreBilliardBall", "DropWineBottle",
+    "PlayGuitar", "KnockWood_Fireplace", "KnockCap", "DropIceCreamCartToWater", "DropRegalToWater", "DropMoney",
+    "QuestSeedCatchPrey", "QuestSeedDropKinematic", "QuestSeedScratching", "QuestSeedWallImage"};
+// clang-format on
+
+TEST_F(ContentCheck, EveryQuestTypeSeedAndAchievementIsInSomeLevel) {
+    const Gaps gaps = FindGaps(Survey());
+    for (const std::string& type : gaps.questTypes)
+        EXPECT_TRUE(kStillToPlace.contains(type)) << type << " is in no level";
+    for (const std::string& kind : gaps.seedKinds)
+        EXPECT_TRUE(kStillToPlace.contains(kind)) << kind << " is on nothing";
+    for (const std::string& id : gaps.achievements)
+        EXPECT_TRUE(kStillToPlace.contains(id)) << "nothing earns the achievement " << id;
 }
 
 }

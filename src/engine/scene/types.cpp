@@ -19,6 +19,12 @@ bool Types::HasMethod(std::string_view name) const {
     return std::ranges::any_of(byName, [&](const auto& entry) { return entry.second->FindMethod(name) != nullptr; });
 }
 
+std::vector<std::string_view> Types::Names() const {
+    std::vector<std::string_view> names;
+    for (const auto& entry : byName) names.push_back(entry.first);
+    return names;
+}
+
 Types& Types::Add(const std::type_info& type, TypeInfo info) {
     if (byName.contains(info.name)) throw std::logic_error("two kinds of component are named " + info.name);
     const TypeInfo& added = byType[type] = std::move(info);

@@ -23,6 +23,8 @@ public:
     const TypeInfo& Of(const std::type_info& type);
     /// Whether any kind has this method.
     bool HasMethod(std::string_view name) const;
+    /// The names of every kind, in order.
+    std::vector<std::string_view> Names() const;
 
 private:
     Types& Add(const std::type_info& type, TypeInfo info);

@@ -17,8 +17,8 @@ void ActivityQuest::Describe(Type<ActivityQuest>& type) {
 }
 
 void ActivityQuest::Create() {
-    const std::string_view name = NameOf(InitMethod);
-    if (name == "RideHorse") return Report("there can be no quest of the type RideHorse");
+    const std::string_view name = TypeName();
+    if (!CanHaveRecord(name)) return Report(fmt::format("there can be no quest of the type {}", name));
     GameController::Instance()->GetQuestManager()->Add(
         {.name = name, .id = id, .goal = goal, .objective = Localized(localizationSectionCode + id), .icon = icon});
 }

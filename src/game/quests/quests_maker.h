@@ -14,8 +14,12 @@ public:
 
     static void Describe(Type<ActivityQuest>& type);
 
+    /// Every type but one has a way to make its record.
+    static bool CanHaveRecord(std::string_view type) { return type != "RideHorse"; }
+
     /// Puts it on the level's list in the next frame.
     void Initialize() { After(0, &ActivityQuest::Create); }
+    std::string_view TypeName() const { return QuestsData::NameOf(InitMethod); }
 
 private:
     void Create();
