@@ -1,5 +1,8 @@
 #include "tools/routes/terrain.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -65,6 +68,15 @@ Int2 CellOf(Vec3 point) {
     return Int2(glm::round(Vec2(point.x, point.z) / kCell));
 }
 
+Int2 FloorDivide(Int2 cell, int by) {
+    return Int2(glm::floor(Vec2(cell) / static_cast<float>(by)));
+}
+
+/// Which of the headings a jump or drop goes along.
+Int2 HeadingOf(const Spot& from, const Link& leap) {
+    return glm::sign(leap.to->cell - from.cell);
+}
+
 }
 
 float Terrain::FreeLength(Vec3 from, Vec3 to) {
@@ -77,21 +89,42 @@ bool Terrain::IsCluttered(Vec3 paws) {
     return !Use<Physics>().OverlapSphere(paws + kToMiddle, kCatRadius, {.accept = IsLoose}).empty();
 }
 
-std::deque<Spot>& Terrain::ColumnAt(Vec3 point) {
+std::span<Spot> Terrain::ColumnAt(Vec3 point) {
     return Column(CellOf(point));
 }
 
-std::deque<Spot>& Terrain::Column(Int2 cell) {
-    const auto [entry, isNew] = columns.try_emplace({cell.x, cell.y});
-    std::deque<Spot>& spots = entry->second;
-    if (!isNew) return spots;
+void Terrain::Forget() {
+    pages.clear();
+    blocks.clear();
+}
+
+std::span<Spot> Terrain::Column(Int2 cell) {
+    const Int2 page = FloorDivide(cell, Page::kCells);
+    const Int2 within = cell - page * Page::kCells;
+    Page& columns = pages[{page.x, page.y}];
+    const size_t index = static_cast<size_t>(within.y * Page::kCells + within.x);
+    if (std::exchange(columns.isSampled[index], true)) return columns.columns[index];
+
+    std::vector<Spot> spots;
     const Vec3 sky(static_cast<float>(cell.x) * kCell, kSky, static_cast<float>(cell.y) * kCell);
     for (const Hit& hit : Use<Physics>().RaycastAll(sky, -kUp, 2 * kSky, Scenery())) {
         if (hit.normal.y < kLeastGroundNormal) continue;
         const auto paws = Rest({sky.x, hit.point.y, sky.z});
         if (paws && (spots.empty() || spots.back().paws.y - paws->y > kHighestStep)) spots.push_back({cell, *paws});
     }
-    return spots;
+    return columns.columns[index] = Keep(spots);
+}
+
+std::span<Spot> Terrain::Keep(std::span<const Spot> column) {
+    if (column.empty()) return {};
+    if (blocks.empty() || blocks.back().capacity() - blocks.back().size() < column.size()) {
+        blocks.emplace_back().reserve(std::max(kSpotsInBlock, column.size()));
+    }
+    // A block never grows past what it reserved, so its spots stay where they are.
+    std::vector<Spot>& block = blocks.back();
+    const size_t first = block.size();
+    block.insert(block.end(), column.begin(), column.end());
+    return {block.data() + first, column.size()};
 }
 
 Spot* Terrain::Nearest(Vec3 paws) {
@@ -121,15 +154,21 @@ Spot* Terrain::StepFrom(const Spot& spot, Int2 heading) {
     return nullptr;
 }
 
-const std::vector<Link>& Terrain::Links(Spot& spot) {
-    if (spot.links) return *spot.links;
-    std::vector<Link>& links = spot.links.emplace();
-    const bool besideEdge = std::ranges::any_of(kHeadings, [&](Int2 heading) { return !StepFrom(spot, heading); });
-    for (const Int2& heading : kHeadings) {
-        Spot* next = StepFrom(spot, heading);
-        const float toll = besideEdge ? kBesideEdgeCost : 0;
-        if (next) links.push_back({next, Move::Walk, glm::distance(spot.paws, next->paws) + toll});
-        AddLeaps(spot, heading, !next);
+std::vector<Link> Terrain::Links(Spot& spot) {
+    std::array<Spot*, std::size(kHeadings)> steps{};
+    std::ranges::transform(kHeadings, steps.begin(), [&](Int2 heading) { return StepFrom(spot, heading); });
+    if (!std::exchange(spot.hasLeaps, true)) {
+        for (size_t i = 0; i < std::size(kHeadings); ++i) AddLeaps(spot, kHeadings[i], !steps[i]);
+    }
+
+    // Each heading's walk comes before its leaps: the order settles which of two ways that cost the same is taken.
+    std::vector<Link> links;
+    const bool besideEdge = std::ranges::find(steps, nullptr) != steps.end();
+    const float toll = besideEdge ? kBesideEdgeCost : 0;
+    auto leap = spot.leaps.begin();
+    for (size_t i = 0; i < std::size(kHeadings); ++i) {
+        if (Spot* next = steps[i]) links.push_back({next, Move::Walk, glm::distance(spot.paws, next->paws) + toll});
+        for (; leap != spot.leaps.end() && HeadingOf(spot, *leap) == kHeadings[i]; ++leap) links.push_back(*leap);
     }
     return links;
 }
@@ -143,7 +182,7 @@ void Terrain::AddLeaps(Spot& spot, Int2 heading, bool atBrink) {
             if (!CanLeap(spot.paws, landing.paws)) continue;
             const bool drops = rise < -kHighestStep && length <= kLongestDrop + kCell / 10;
             const float effort = drops ? kDropCost : rise > kHighestStep ? kJumpCost : kGapCost;
-            spot.links->push_back({&landing, drops ? Move::Drop : Move::Jump, effort + 2 * length + std::abs(rise)});
+            spot.leaps.push_back({&landing, drops ? Move::Drop : Move::Jump, effort + 2 * length + std::abs(rise)});
         }
     }
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <deque>
+#include <array>
 #include <map>
-#include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -35,7 +35,9 @@ struct Spot {
     Vec3 paws;
     /// What it costs to come here, for having got stuck on the way before.
     float grudge = 0;
-    std::optional<std::vector<Link>> links = {};
+    /// The jumps and drops from here, which take casts to find; walks are looked up each time.
+    std::vector<Link> leaps = {};
+    bool hasLeaps = false;
 };
 
 /// Where the cat can stand and go: a grid with any number of storeys, sampled from the scenery as it is asked for.
@@ -44,10 +46,10 @@ public:
     /// The spot that is most like standing here, if there is one close by.
     Spot* Nearest(Vec3 paws);
     /// The spots above and below a point, the highest first.
-    std::deque<Spot>& ColumnAt(Vec3 point);
-    const std::vector<Link>& Links(Spot& spot);
+    std::span<Spot> ColumnAt(Vec3 point);
+    std::vector<Link> Links(Spot& spot);
     /// Samples everything anew, for the scenery may have moved.
-    void Forget() { columns.clear(); }
+    void Forget();
 
     /// How far the cat gets along a straight line before it meets scenery.
     static float FreeLength(Vec3 from, Vec3 to);
@@ -55,11 +57,23 @@ public:
     static bool IsCluttered(Vec3 paws);
 
 private:
-    std::deque<Spot>& Column(Int2 cell);
+    /// A square of columns. A search over open land samples hundreds of thousands of them, so a column costs no more
+    /// than its spots and the span that finds them.
+    struct Page {
+        static constexpr int kCells = 16;
+        std::array<std::span<Spot>, kCells * kCells> columns;
+        std::array<bool, kCells * kCells> isSampled{};
+    };
+    /// Spots never move once sampled, for ways point at them, and each column's lie together.
+    static constexpr size_t kSpotsInBlock = 4096;
+
+    std::span<Spot> Column(Int2 cell);
+    std::span<Spot> Keep(std::span<const Spot> column);
     Spot* StepFrom(const Spot& spot, Int2 heading);
     void AddLeaps(Spot& spot, Int2 heading, bool atBrink);
 
-    std::map<std::pair<int, int>, std::deque<Spot>> columns;
+    std::map<std::pair<int, int>, Page> pages;
+    std::vector<std::vector<Spot>> blocks;
 };
 
 }
