@@ -32,7 +32,7 @@ TEST_F(ContentCheck, FindsFaultsInWhatNothingUses) {
 // only ever shrinks; whatever is not on it must stay in some level.
 // clang-format off
 const std::set<std::string_view> kStillToPlace = {
-    "PopBaloon", "PushBallToPool", "KnockBillboard", "KnockTrashCan", "KnockPole",
+    "KnockBillboard", "KnockTrashCan", "KnockPole",
     "DropCookingPot", "DropWallImage", "DropNightLamp", "DropMirror", "TurnOnCeilingFan", "RideCeilingFan",
     "TurnOnGramophone", "RideGramophone", "DropTrashCan", "DropBooks", "GlideDownFromRoof",
     "DropTreeTrunkToWater", "CatchFish", "GlideDownFromHill", "ScratchPillow", "KnockPhone", "KnockTvRemote",

@@ -188,6 +188,15 @@ void Pilot::Jump(float charge) {
     Launch(Paws(), Paws(), charge);
 }
 
+void Pilot::LeapAt(Vec3 point) {
+    constexpr float kFacing = 0.95f;
+    Until(1, [&] {
+        fingers.Steer(Normalized(Towards(point)) * kTurningLean);
+        return glm::dot(cat->Owner().Forward(), Normalized(Towards(point))) > kFacing;
+    });
+    Launch(Paws(), point, ChargeFor(point.y - Paws().y));
+}
+
 void Pilot::Approach(Vec3 point, float seconds) {
     Until(seconds, [&] {
         SteerTo(point);

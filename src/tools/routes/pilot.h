@@ -33,6 +33,8 @@ public:
     void Punch(Vec3 point);
     /// Jumps on the spot, with a charge from 0 to 1.
     void Jump(float charge);
+    /// Turns to a point in the air, and jumps at it, as high as it is.
+    void LeapAt(Vec3 point);
     /// Drives the vehicle that the cat sits in to a point, and tells whether it got there.
     bool Drive(Vec3 point);
     /// Gets out of a vehicle, with a tap on jump.

@@ -60,6 +60,7 @@ const Step::Verb* Step::FindVerb(std::string_view name) {
         {"climb", "TARGET", {1, 1}, &Step::Climb},
         {"push", "TARGET", {1, 1}, &Step::Push},
         {"punch", "TARGET", {1, 1}, &Step::Punch},
+        {"leap", "TARGET", {1, 1}, &Step::Leap},
         {"accept", "TARGET", {1, 1}, &Step::Accept},
         {"jump", "[CHARGE]", {0, 1}, &Step::Jump},
         {"tap", "TARGET", {1, 1}, &Step::Tap},
@@ -135,23 +136,27 @@ std::optional<Way> Step::PlanTowards(Pilot& pilot, const std::vector<Ref<Object>
     }
 }
 
-std::optional<Vec3> Step::Reach(Pilot& pilot, float reach) {
+std::optional<Vec3> Step::Reach(Pilot& pilot, float reach, float below) {
     // The cat stops a little short of its last spot.
     constexpr float kShortfall = 0.15f;
+    const auto goalAt = [&](Object& object) {
+        Bounds box = BoxOf(object);
+        box.min.y -= below;
+        return Goal{box, reach};
+    };
     for (; !pilot.IsOver(); pilot.AwaitControl()) {
         const std::vector<Ref<Object>> candidates = Candidates();
         std::vector<Goal> goals;
-        for (Object* candidate : candidates) goals.push_back({BoxOf(*candidate), reach});
+        for (Object* candidate : candidates) goals.push_back(goalAt(*candidate));
         const auto way = PlanTowards(pilot, candidates, goals);
         if (!way) continue;
         const Ref<Object> chosen = candidates[way->goal];
         if (!pilot.Follow(*way) || !chosen) continue;
         pilot.Approach(way->links.back().to->paws, kSettleTime);
         if (!chosen) continue;
-        const Goal now{BoxOf(*chosen), reach};
-        if (now.DistanceFrom(pilot.Paws()) <= reach + kShortfall) {
+        if (goalAt(*chosen).DistanceFrom(pilot.Paws()) <= reach + kShortfall) {
             visited.push_back(chosen);
-            return now.box.Center();
+            return BoxOf(*chosen).Center();
         }
         pilot.Rest(kSettleTime);
     }
@@ -184,6 +189,13 @@ void Step::Push(Pilot& pilot) {
 
 void Step::Punch(Pilot& pilot) {
     if (const auto middle = Reach(pilot, kObjectReach)) pilot.Punch(*middle);
+}
+
+void Step::Leap(Pilot& pilot) {
+    // Far enough not to brush against what hangs below it, from anywhere under it that a leap goes up to.
+    constexpr float kTakeOffReach = 0.55f;
+    constexpr float kHighestLeap = 1.8f;
+    if (const auto middle = Reach(pilot, kTakeOffReach, kHighestLeap)) pilot.LeapAt(*middle);
 }
 
 void Step::Accept(Pilot& pilot) {

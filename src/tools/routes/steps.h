@@ -28,6 +28,7 @@ private:
     void Climb(Pilot& pilot);
     void Push(Pilot& pilot);
     void Punch(Pilot& pilot);
+    void Leap(Pilot& pilot);
     void Accept(Pilot& pilot);
     void Jump(Pilot& pilot);
     void Tap(Pilot& pilot);
@@ -37,8 +38,9 @@ private:
 
     /// The target's active matches that have had the fewest turns.
     std::vector<Ref<Object>> Candidates();
-    /// Goes to the nearest of those, and tells where its middle is; nothing if the step ended on the way.
-    std::optional<Vec3> Reach(Pilot& pilot, float reach);
+    /// Goes to within `reach` of the nearest of those, or of the space up to `below` under it, and tells where its
+    /// middle is; nothing if the step ended on the way.
+    std::optional<Vec3> Reach(Pilot& pilot, float reach, float below = 0);
     /// A way to one of the goals. With none, it gives the other matches their turn, or waits a moment for these to
     /// move, and gives none; it throws when it has found no way for some seconds.
     std::optional<Way> PlanTowards(Pilot& pilot, const std::vector<Ref<Object>>& candidates,
