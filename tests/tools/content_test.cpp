@@ -32,10 +32,10 @@ TEST_F(ContentCheck, FindsFaultsInWhatNothingUses) {
 // only ever shrinks; whatever is not on it must stay in some level.
 // clang-format off
 const std::set<std::string_view> kStillToPlace = {
-    "KnockBillboard", "KnockTrashCan", "KnockPole",
+    "KnockBillboard", "KnockPole",
     "DropCookingPot", "DropWallImage", "DropNightLamp", "DropMirror", "TurnOnCeilingFan", "RideCeilingFan",
     "TurnOnGramophone", "RideGramophone", "DropTrashCan", "DropBooks", "GlideDownFromRoof",
-    "DropTreeTrunkToWater", "CatchFish", "GlideDownFromHill", "ScratchPillow", "KnockPhone", "KnockTvRemote",
+    "DropTreeTrunkToWater", "CatchFish", "GlideDownFromHill", "ScratchPillow", "KnockTvRemote",
     "KnockWarningTable", "ScratchTowel", "JumpInLifebuoy", "SwimmingTableToWater", "DropRegal", "SaveHorse",
     "EatDriedFish", "GoToTown", "FindElixir_GiantGrowth", "GetCabbageOutside", "DropMilk", "DropCoffeemaker",
     "DropClothes", "DropPhotoFrame", "DropSpeaker", "DropTowel", "ScoreBilliardBall", "DropWineBottle",
