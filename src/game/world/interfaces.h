@@ -24,6 +24,8 @@ class IBoardable {
 public:
     virtual ~IBoardable() = default;
     virtual void Board(Object& rider) = 0;
+    /// Whether it could take a rider now.
+    virtual bool IsFree() const { return true; }
 };
 
 /// Opens to the right key.

@@ -4,6 +4,7 @@
 #include "game/quests/quest_manager.h"
 #include "game/quests/seeds/quest_seed_base.h"
 #include "game/world/interfaces.h"
+#include "game/world/rides/vehicle.h"
 #include "support/test_level.h"
 
 namespace game {
@@ -188,8 +189,7 @@ TEST_F(QuestsTest, AnOfferIsAcceptedOnceAndCountsFiveSecondsLater) {
                                     {"OpenWater", "", "execute "},
                                     {"2Accept", "executeOnAccept: [., ~]", "execute "},
                                     {"Open", "executeOnAccept: [.], keyRequired: hmxHcnc", "open "},
-                                    {"PlayInstrument", "executeOnAccept: [.]", "execute cancel "},
-                                    {"Vehicle", "executesOnAccept: [.]", "Player "}};
+                                    {"PlayInstrument", "executeOnAccept: [.]", "execute cancel "}};
     for (const auto& [kind, fields, heard] : kinds) {
         SCOPED_TRACE(kind);
         const int before = Count(2);
@@ -209,6 +209,37 @@ TEST_F(QuestsTest, AnOfferIsAcceptedOnceAndCountsFiveSecondsLater) {
         Leave();
         EXPECT_EQ(witness->heard, heard);
     }
+}
+
+TEST_F(QuestsTest, ARideIsOfferedWheneverItStandsFreeAndCountsOnlyOnce) {
+    Begin();
+    // A cart beside the trigger, which lets its rider off back inside it.
+    Seed(R"(QuestSeedVehicle: {callback: DestroyVase, executesOnAccept: [Cart]},
+            children: [{name: Cart, position: [2, 0, 0], Body: {kinematic: true}, Spawn: {}, TorchBurning: {},
+                        Vehicle: {boardPivot: Seat, exitDirection: [-2, -0.4, 0]},
+                        children: [{name: Seat, position: [0, 0.5, 0]}]}])");
+    const Vehicle& cart = *FindObject("Cart")->Get<Vehicle>();
+    const int before = Count(2);
+    for (int ride = 0; ride < 3; ++ride) {
+        SCOPED_TRACE(ride);
+        if (ride == 0) Enter();
+        EXPECT_TRUE(Shown("AcceptButton"));
+        driver->Press(Key::Return);
+        driver->Play(0.2f);
+        ASSERT_TRUE(cart.IsOccupied());
+        // Nobody is offered a ride that is taken.
+        EXPECT_FALSE(Shown("AcceptButton"));
+        driver->Play(5);
+        EXPECT_EQ(Count(2), before + 1);
+        driver->Press(Key::Space);
+        driver->Play(0.5f);
+        ASSERT_FALSE(cart.IsOccupied());
+    }
+    // Gone from its side, and back.
+    Leave();
+    EXPECT_FALSE(Shown("AcceptButton"));
+    Enter();
+    EXPECT_TRUE(Shown("AcceptButton"));
 }
 
 TEST_F(QuestsTest, TheFirstHouseHasObjectsToSpareAndNothingCountsByItself) {

@@ -108,9 +108,18 @@ void QuestSeedVehicle::Describe(Type<QuestSeedVehicle>& type) {
         .Field("timeRequiredToComplete", &QuestSeedVehicle::timeRequiredToComplete);
 }
 
+bool QuestSeedVehicle::IsWaiting() const {
+    return IsReady() && std::ranges::all_of(AllOn<IBoardable>(executesOnAccept), &IBoardable::IsFree);
+}
+
 void QuestSeedVehicle::OnQualifiedEnter(Collider& other) {
     rider = other.Owner();
     QuestSeedOffer::OnQualifiedEnter(other);
+}
+
+void QuestSeedVehicle::OnQualifiedExit(Collider&) {
+    rider = nullptr;
+    Hud()->OnAlertEnd();
 }
 
 void QuestSeedVehicle::Begin(float) {

@@ -70,13 +70,20 @@ private:
     std::vector<Ref<Object>> executeOnAccept;
 };
 
-/// Puts the cat aboard a ride.
+/// Puts the cat aboard a ride. Its quest counts once, but the ride is offered again whenever it stands free, so that
+/// a cat can always climb back on.
 class QuestSeedVehicle : public QuestSeedOffer {
 public:
     static void Describe(Type<QuestSeedVehicle>& type);
 
+    bool IsWaiting() const override;
+
 private:
+    bool Listens() const override { return IsReady(); }
     void OnQualifiedEnter(Collider& other) override;
+    /// A cat let off a ride may land within the trigger, and is offered it again there.
+    void OnQualifiedStay(Collider& other) override { OnQualifiedEnter(other); }
+    void OnQualifiedExit(Collider& other) override;
     void Begin(float delay) override;
 
     std::vector<Ref<Object>> executesOnAccept;

@@ -29,12 +29,16 @@ void QuestSeedBase::Initialize() {
     isActive = isActive && isInitialized;
 }
 
+bool QuestSeedBase::IsReady() const {
+    return isInitialized && (!questCondition || questCondition->IsCompleted());
+}
+
 bool QuestSeedBase::CanFire() const {
-    return isActive && isInitialized && (!questCondition || questCondition->IsCompleted());
+    return isActive && IsReady();
 }
 
 bool QuestSeedBase::Qualifies(const Collider& other) const {
-    return other.Owner().HasTag(tagToCheck) && CanFire();
+    return other.Owner().HasTag(tagToCheck) && Listens();
 }
 
 void QuestSeedBase::OnTriggerEnter(Collider& other) {

@@ -37,6 +37,10 @@ protected:
     virtual void OnQualifiedExit(Collider&) {}
     /// A contact with anything but the player, even after it has fired.
     virtual void OnQualifiedContact(const Contact&) {}
+    /// Whether the cat's comings and goings reach the kind: by default only until it fires.
+    virtual bool Listens() const { return CanFire(); }
+    /// Armed, and its condition met, whether or not it has fired.
+    bool IsReady() const;
 
     /// Fires, unless it has already.
     void OnCompleted();

@@ -32,6 +32,7 @@ public:
     /// Back to the start pose, if it is to be.
     void Reset();
     bool IsOccupied() const { return isOccupated; }
+    bool IsFree() const override { return !isOccupated; }
 
     /// Where the rider sits.
     Ref<Object> boardPivot;
