@@ -43,8 +43,12 @@ void Arranger::PlaceByHand(const Node& thing) {
 
 Stand Arranger::OnFloor(const Node& thing, const Article* article) const {
     Vec3 position = zone.origin + Raised(thing["at"].As<Vec2>());
-    if (article && article->HangsFromCeiling()) position.y = zone.space.max.y;
-    if (article && (article->prop.IsLoose() || article->IsMat())) position.y = FloorAt(position);
+    // A loose thing may hang too, as a pot plant does from its hook, until something brings it down.
+    if (article && article->HangsFromCeiling()) {
+        position.y = zone.space.max.y;
+    } else if (article && (article->prop.IsLoose() || article->IsMat())) {
+        position.y = FloorAt(position);
+    }
     if (zone.terrain) position.y = GroundUnder(position, article);
     // What stands in water or over a slope, such as a jetty, is set at a height of its own.
     if (thing.Has("level")) position.y = zone.origin.y + thing["level"].As<float>();
