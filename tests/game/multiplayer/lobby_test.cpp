@@ -175,7 +175,7 @@ TEST_F(Lobby, TheCountdownAndTheBackButtonReturnToTheMenuAndLeaveTheServer) {
     EXPECT_EQ(Use<Scenes>().Active().Name(), "index");
     driver->Tap("ChooseButton");
     driver->Step(30);
-    driver->Tap("Map Office");
+    driver->Tap("Map House 1");
     driver->Play(40);
     EXPECT_EQ(Use<Scenes>().Active().Name(), "index") << "choosing a map gives another minute";
     driver->Play(25);
