@@ -38,7 +38,7 @@ const std::set<std::string_view> kStillToPlace = {
     "DropTreeTrunkToWater", "CatchFish", "GlideDownFromHill", "ScratchPillow", "KnockTvRemote",
     "KnockWarningTable", "ScratchTowel", "JumpInLifebuoy", "SwimmingTableToWater", "DropRegal", "SaveHorse",
     "EatDriedFish", "GoToTown", "FindElixir_GiantGrowth", "GetCabbageOutside", "DropMilk", "DropCoffeemaker",
-    "DropClothes", "DropPhotoFrame", "DropSpeaker", "DropTowel", "ScoreBilliardBall", "DropWineBottle",
+    "DropClothes", "DropPhotoFrame", "DropSpeaker", "DropTowel", "ScoreBilliardBall", 
     "PlayGuitar", "KnockWood_Fireplace", "KnockCap", "DropIceCreamCartToWater", "DropRegalToWater", "DropMoney",
     "QuestSeedCatchPrey", "QuestSeedDropKinematic", "QuestSeedScratching", "QuestSeedWallImage"};
 // clang-format on
