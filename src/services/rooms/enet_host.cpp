@@ -4,6 +4,7 @@
 
 #include <mutex>
 
+#include "services/rooms/datagram_batch.h"
 #include "services/rooms/messages.h"
 
 namespace services::inline rooms {
@@ -48,7 +49,9 @@ std::unique_ptr<EnetHost> EnetHost::Listen(const std::string& address, uint16_t 
         enet_host_create(&*resolved, std::min<size_t>(peers, ENET_PROTOCOL_MAXIMUM_PEER_ID), channels, 0, 0);
     if (!host) return nullptr;
     WidenBuffers(host);
-    return std::unique_ptr<EnetHost>(new EnetHost(host));
+    auto wrapped = std::unique_ptr<EnetHost>(new EnetHost(host));
+    wrapped->batch = std::make_unique<DatagramBatch>(host->socket);
+    return wrapped;
 }
 
 std::unique_ptr<EnetHost> EnetHost::Connect(const std::string& address, uint16_t port) {
@@ -67,13 +70,17 @@ std::unique_ptr<EnetHost> EnetHost::Connect(const std::string& address, uint16_t
     return wrapped;
 }
 
+EnetHost::EnetHost(ENetHost* host) : host(host) {}
+
 EnetHost::~EnetHost() {
     while (!peers.empty()) Forget(peers.begin());
+    batch.reset();
     enet_host_destroy(host);
 }
 
 bool EnetHost::Poll(Event& event, uint32_t waitMs) {
     ENetEvent raw;
+    DatagramBatch::Use batched(batch.get());
     // What has already come is handed out before the socket is asked again, so that a burst is drained whole.
     int got = enet_host_check_events(host, &raw);
     if (got == 0) got = enet_host_service(host, &raw, waitMs);
@@ -110,6 +117,7 @@ bool EnetHost::Poll(Event& event, uint32_t waitMs) {
 }
 
 void EnetHost::Flush() {
+    DatagramBatch::Use batched(batch.get());
     holding = false;
     for (PeerId id : waiting) {
         if (auto found = peers.find(id); found != peers.end()) LetGo(found->second);
@@ -130,6 +138,7 @@ void EnetHost::Release(std::chrono::steady_clock::time_point since) {
 }
 
 void EnetHost::Push() {
+    DatagramBatch::Use batched(batch.get());
     enet_host_flush(host);
 }
 
@@ -190,6 +199,7 @@ void EnetHost::Drop(PeerId id, std::string_view reason) {
 }
 
 void EnetHost::DisconnectAll() {
+    DatagramBatch::Use batched(batch.get());
     for (auto& [id, peer] : peers) enet_peer_disconnect(peer.enet, 0);
     enet_host_flush(host);
 }

@@ -15,6 +15,8 @@ struct _ENetPacket;
 
 namespace services::inline rooms {
 
+class DatagramBatch;
+
 /// The one place that speaks ENet: a host that listens for many peers or connects to one.
 class EnetHost : public Transport {
 public:
@@ -51,7 +53,7 @@ public:
     uint16_t Port() const;
 
 private:
-    explicit EnetHost(_ENetHost* host) : host(host) {}
+    explicit EnetHost(_ENetHost* host);
 
     /// A packet held back for a peer, with a reference of our own that keeps it until ENet has it.
     struct Held {
@@ -71,6 +73,8 @@ private:
     void Forget(std::unordered_map<PeerId, Peer>::iterator peer);
 
     _ENetHost* host;
+    /// A server's socket, which takes in and sends many datagrams at a time; a client, with one peer, has none.
+    std::unique_ptr<DatagramBatch> batch;
     bool holding = false;
     PeerId nextPeer = 1;
     std::unordered_map<PeerId, Peer> peers;

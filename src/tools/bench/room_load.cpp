@@ -188,11 +188,17 @@ private:
     }
 
     void Step(Bot& bot, Heard& heard) {
+        // The stream goes before the service, which sends it, as a game's observed state goes out in the service that
+        // writes it; sent after, it would wait a whole pass over this thread's bots before leaving.
+        Stream(bot, heard);
         bot.client.Service();
         if (bot.joinAgain) {
             bot.joinAgain = false;
             bot.client.JoinRoom(bot.room);
         }
+    }
+
+    void Stream(Bot& bot, Heard& heard) {
         auto now = Clock::now();
         if (!streaming || !bot.view || now < bot.nextStream) return;
         bot.nextStream += streamInterval;

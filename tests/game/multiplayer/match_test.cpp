@@ -180,7 +180,9 @@ TEST_F(MatchTest, PointsGoToThePlayersKillsAndAStarvingCatPaysAtTheBowl) {
 
     prenosinfa& companion = *Ref(model.Get<prenosinfa>());
     *companion.FindField<float>("jidlo") = 0.5f;
-    Until([&] { return companion.IsStarving() && FindObject("Starving") && FindObject("Starving")->IsActive(); }, 5);
+    // Hunger and the bowl keep the game's time, which a busy machine plays slower than the clock on the wall.
+    EXPECT_TRUE(driver->PlayUntil(
+        [&] { return companion.IsStarving() && FindObject("Starving") && FindObject("Starving")->IsActive(); }, 2));
     Until([&] { return Kills(me) == 0; });
     const Object& bowl = *FindObject("#Respawn");
     EXPECT_LT(std::abs(model.Parent()->Position().z - bowl.Position().z), 0.05f) << "sent to the feeding place";
@@ -188,7 +190,7 @@ TEST_F(MatchTest, PointsGoToThePlayersKillsAndAStarvingCatPaysAtTheBowl) {
     model.Send("prenos", 30);
     Wait(0.5f);
     EXPECT_EQ(Kills(me), 0) << "what it earns while it starves is taken away, down to nothing";
-    Until([&] { return !companion.IsStarving(); }, 14);
+    EXPECT_TRUE(driver->PlayUntil([&] { return !companion.IsStarving(); }, 10.5f)) << "ten seconds at the bowl";
     EXPECT_FLOAT_EQ(companion.Food(), 180);
 }
 

@@ -78,6 +78,31 @@ TEST_F(EnetHostTest, WhatIsHeldBackGoesOutInOrderOnlyOnceItIsDueOrFlushed) {
     EXPECT_EQ(Heard(*clients[1]), "d");
 }
 
+TEST_F(EnetHostTest, AServerTakesInABurstOfManyDatagramsWholeInOrderAndWithoutWaiting) {
+    // Each in a datagram of its own, more of them than ENet reads at a time and than fit one system call.
+    constexpr int kCount = 300;
+    for (int i = 0; i < kCount; ++i) {
+        std::vector<uint8_t> bytes(1000, static_cast<uint8_t>(i));
+        bytes[0] = static_cast<uint8_t>(i >> 8);
+        clients[0]->Send(1, bytes, Channel::Stream);
+    }
+    clients[0]->Flush();
+
+    std::vector<int> heard;
+    auto begun = Clock::now();
+    EnetHost::Event event;
+    // A long wait would be spent in full only if the host slept on its socket while datagrams that it had already
+    // taken in were still waiting to be handed out.
+    while (heard.size() < kCount && server->Poll(event, 500)) {
+        if (event.kind != EnetHost::Event::Kind::Received) continue;
+        ASSERT_EQ(event.bytes.size(), 1000u);
+        heard.push_back(event.bytes[0] << 8 | event.bytes[999]);
+    }
+    EXPECT_LT(Clock::now() - begun, 400ms);
+    ASSERT_EQ(heard.size(), size_t{kCount});
+    for (int i = 0; i < kCount; ++i) EXPECT_EQ(heard[i], i);
+}
+
 TEST_F(EnetHostTest, APeerThatIsDroppedHearsWhatWasHeldForItFirstAndOneThatLeavesIsForgotten) {
     server->HoldBack();
     server->SendMany(peers, Letter('a'), Channel::Reliable);

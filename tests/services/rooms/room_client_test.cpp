@@ -177,7 +177,8 @@ TEST_F(RoomClientTest, AFloodingClientIsToldWhyItWasDropped) {
     anna->CreateRoom({.name = "r"});
     Until([&] { return anna->State() == RoomState::InRoom; });
     boris->JoinRoom("r");
-    Until([&] { return anna->Room().members.size() == 2; });
+    // Anna may hear of Boris before he hears that he is in, and a call from outside a room goes nowhere.
+    Until([&] { return boris->State() == RoomState::InRoom && anna->Room().members.size() == 2; });
 
     std::string reason;
     boris->events.disconnected = [&](std::string_view why) { reason = why; };
