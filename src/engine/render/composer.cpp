@@ -104,39 +104,41 @@ std::optional<ShadowJob> Composer::ChangedStillShadows(const Quality& quality) {
 }
 
 const View& Composer::Compose(const Camera& camera, const Quality& quality) {
+    view = composed < views.size() ? &views[composed] : &views.emplace_back();
+    ++composed;
     SetUpView(camera);
     const Stage& stage = Use<Stage>();
     const Vec3 eye = camera.Owner().Position();
-    const Visibility visibility(view.viewProjection, eye, BoundsOf(stage.rooms), BoundsOf(stage.portals));
-    const float errorInPixels = kErrorInLines * view.viewport.size.y / kLines / std::max(quality.lodBias, 0.01f);
+    const Visibility visibility(view->viewProjection, eye, BoundsOf(stage.rooms), BoundsOf(stage.portals));
+    const float errorInPixels = kErrorInLines * view->viewport.size.y / kLines / std::max(quality.lodBias, 0.01f);
     const Gaze gaze{
         .sees = [&](const Bounds& box) { return visibility.Sees(box); },
         .eye = eye,
         .error = camera.PixelSize(0) * errorInPixels,
         .errorPerMetre = (camera.PixelSize(1) - camera.PixelSize(0)) * errorInPixels,
     };
-    view.sky = camera.clear == Camera::Clear::Sky && visibility.SeesOutdoors();
+    view->sky = camera.clear == Camera::Clear::Sky && visibility.SeesOutdoors();
 
     ChooseMeshes(camera, gaze);
     QueueMeshes(gaze);
-    QueueMovingShadows(gaze, view.sunShadows ? quality.shadowDistance : 0);
+    QueueMovingShadows(gaze, view->sunShadows ? quality.shadowDistance : 0);
     AddLamps(visibility);
     AddParticles(camera, gaze, quality.particles);
-    return view;
+    return *view;
 }
 
 void Composer::SetUpView(const Camera& camera) {
     const Lighting* lighting = Lighting::Current();
-    view.air = lighting ? Atmosphere(*lighting) : Atmosphere();
-    view.viewport = camera.PixelRect();
-    view.viewProjection = camera.ViewProjection();
-    view.eye = core::Compose(camera.Owner().Position(), camera.Owner().Rotation(), Vec3(1));
-    view.pixelSize = camera.PixelSize(1);
-    view.time = static_cast<float>(Time().now);
-    view.sunShadows = stillShadowKey != 0;
-    view.background.reset();
-    if (camera.clear == Camera::Clear::Sky) view.background = view.air.horizon;
-    if (camera.clear == Camera::Clear::Color) view.background = camera.background;
+    view->air = lighting ? Atmosphere(*lighting) : Atmosphere();
+    view->viewport = camera.PixelRect();
+    view->viewProjection = camera.ViewProjection();
+    view->eye = core::Compose(camera.Owner().Position(), camera.Owner().Rotation(), Vec3(1));
+    view->pixelSize = camera.PixelSize(1);
+    view->time = static_cast<float>(Time().now);
+    view->sunShadows = stillShadowKey != 0;
+    view->background.reset();
+    if (camera.clear == Camera::Clear::Sky) view->background = view->air.horizon;
+    if (camera.clear == Camera::Clear::Color) view->background = camera.background;
 }
 
 void Composer::ChooseMeshes(const Camera& camera, const Gaze& gaze) {
@@ -156,32 +158,33 @@ void Composer::ChooseMeshes(const Camera& camera, const Gaze& gaze) {
 }
 
 void Composer::QueueMeshes(const Gaze& gaze) {
-    view.contactShadows.clear();
+    view->contactShadows.clear();
     for (const Shown& item : shown) {
         MeshRenderer& renderer = *item.renderer;
         if (!renderer.IsStatic()) {
-            FindFooting(renderer, item.bounds, grounds, view.air);
+            FindFooting(renderer, item.bounds, grounds, view->air);
             const bool large = glm::length(item.bounds.Size()) > gaze.ErrorAt(item.bounds) * kSmallestShadowedInErrors;
-            if (renderer.castsShadows && large) AddContactShadows(renderer, item.bounds, view.air, view.contactShadows);
+            if (renderer.castsShadows && large)
+                AddContactShadows(renderer, item.bounds, view->air, view->contactShadows);
         }
         DrawQueue& solid = IsGround(renderer) ? groundQueue : thingQueue;
         ForEachSurface(item, [&](const Drawable& drawable) {
             (drawable.material->IsTranslucent() ? translucentQueue : solid).Add(drawable, gaze);
         });
     }
-    groundQueue.NearestFirst(view.ground);
-    thingQueue.NearestFirst(view.things);
-    translucentQueue.FarthestFirst(view.translucent);
+    groundQueue.NearestFirst(view->ground);
+    thingQueue.NearestFirst(view->things);
+    translucentQueue.FarthestFirst(view->translucent);
 }
 
 void Composer::QueueMovingShadows(const Gaze& gaze, float distance) {
-    view.moving.casters.Clear();
+    view->moving.casters.Clear();
     if (distance <= 0) return;
     distance = std::min(distance, kFarthestMovingShadow);
     const float radius = distance * 0.5f;
-    view.moving.viewProjection = SunViewOfBall(view.air.sunDirection, gaze.eye + Vec3(view.eye[2]) * distance * 0.4f,
-                                               radius, View::kMovingShadowSide);
-    const Gaze sun = SunGaze(view.moving.viewProjection, radius / View::kMovingShadowSide * 2);
+    view->moving.viewProjection = SunViewOfBall(view->air.sunDirection, gaze.eye + Vec3(view->eye[2]) * distance * 0.4f,
+                                                radius, View::kMovingShadowSide);
+    const Gaze sun = SunGaze(view->moving.viewProjection, radius / View::kMovingShadowSide * 2);
 
     std::erase_if(shown, [&](const Shown& item) {
         return item.renderer->IsStatic() || !item.renderer->castsShadows || !sun.sees(item.bounds);
@@ -195,21 +198,21 @@ void Composer::QueueMovingShadows(const Gaze& gaze, float distance) {
             if (Shades(*drawable.material)) thingQueue.Add(drawable, sun);
         });
     }
-    thingQueue.NearestFirst(view.moving.casters);
+    thingQueue.NearestFirst(view->moving.casters);
 }
 
 void Composer::AddLamps(const Visibility& visibility) {
-    view.lamps.clear();
+    view->lamps.clear();
     for (const PointLight* lamp : Use<Stage>().lamps) {
         const Vec3 position = lamp->Owner().Position();
         if (lamp->range > 0 && visibility.Sees({position - lamp->range, position + lamp->range})) {
-            view.lamps.push_back({position, lamp->range, lamp->Light()});
+            view->lamps.push_back({position, lamp->range, lamp->Light()});
         }
     }
-    std::ranges::sort(view.lamps, {}, [&](const LampLight& lamp) {
-        return glm::distance(lamp.position, Vec3(view.eye[3])) / lamp.range;
+    std::ranges::sort(view->lamps, {}, [&](const LampLight& lamp) {
+        return glm::distance(lamp.position, Vec3(view->eye[3])) / lamp.range;
     });
-    view.lamps.resize(std::min(view.lamps.size(), View::kMostLamps));
+    view->lamps.resize(std::min(view->lamps.size(), View::kMostLamps));
 }
 
 void Composer::AddParticles(const Camera& camera, const Gaze& gaze, float share) {
@@ -221,11 +224,11 @@ void Composer::AddParticles(const Camera& camera, const Gaze& gaze, float share)
     std::ranges::stable_sort(emitters, std::greater(), [&](const Particles* emitter) {
         return glm::distance(gaze.eye, emitter->Owner().Position());
     });
-    view.particles.clear();
+    view->particles.clear();
     for (const Particles* emitter : emitters) {
         const Texture* texture = emitter->texture.Get();
-        if (view.particles.empty() || view.particles.back().texture != texture) view.particles.push_back({texture});
-        emitter->AppendQuads(view.eye, share, view.particles.back().vertices);
+        if (view->particles.empty() || view->particles.back().texture != texture) view->particles.push_back({texture});
+        emitter->AppendQuads(view->eye, share, view->particles.back().vertices);
     }
 }
 

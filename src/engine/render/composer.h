@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "engine/render/draw_queue.h"
 #include "engine/render/quality.h"
 
@@ -14,7 +16,12 @@ class Composer {
 public:
     /// The sun's view of all that is static, but only if that has changed since the last call.
     std::optional<ShadowJob> ChangedStillShadows(const Quality& quality);
-    /// The view stays as it is until the next call.
+    /// Starts a frame, after which the views of the last one are filled anew; those of cameras that have gone, freed.
+    void NewFrame() {
+        views.resize(composed);
+        composed = 0;
+    }
+    /// The view stays as it is until the next frame, so that several can be drawn a band of the screen at a time.
     const View& Compose(const Camera& camera, const Quality& quality);
 
 private:
@@ -33,7 +40,11 @@ private:
     void AddParticles(const Camera& camera, const Gaze& gaze, float share);
     static void ForEachSurface(const Shown& shown, const std::function<void(const Drawable&)>& visit);
 
-    View view;
+    /// One for each camera drawn in a frame, in order.
+    std::deque<View> views;
+    size_t composed = 0;
+    /// The one being composed.
+    View* view = nullptr;
     std::vector<Shown> shown;
     std::vector<MeshRenderer*> grounds;
     DrawQueue groundQueue;

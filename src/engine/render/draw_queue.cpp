@@ -28,7 +28,7 @@ void DrawQueue::Add(const Drawable& drawable, const Gaze& gaze) {
         if (!gaze.sees(box)) continue;
         // Strands are widened to stay in sight, so they must not be simplified away.
         entry.level = drawable.material->minWidth > 0 ? 0 : Surface::LevelFor(gaze.ErrorAt(box) / scale);
-        const Piece piece{gaze.Distance(box), drawable.surface->Indices(cluster, entry.level)};
+        const Piece piece{gaze.Distance(box), drawable.surface->Indices(cluster, entry.level), box};
         if (piece.indices.empty()) continue;
         pieces.push_back(piece);
         entry.distance = std::min(entry.distance, piece.distance);
@@ -78,8 +78,18 @@ void DrawQueue::Emit(std::span<const Entry> copies, DrawList& list) const {
     const Entry& finest = *std::ranges::min_element(copies, {}, &Entry::level);
     const Drawable& drawable = finest.drawable;
     const auto firstIndex = static_cast<uint32_t>(list.indices.size());
+    const auto firstRun = static_cast<uint32_t>(list.runs.size());
     for (const Piece& piece : std::span(pieces).subspan(finest.firstPiece, finest.pieceCount)) {
+        list.runs.push_back(
+            {piece.bounds, static_cast<uint32_t>(list.indices.size()), static_cast<uint32_t>(piece.indices.size())});
         list.indices.insert(list.indices.end(), piece.indices.begin(), piece.indices.end());
+    }
+    // Copies are drawn together, wherever they are.
+    if (copies.size() > 1) {
+        Run& all = list.runs[firstRun];
+        for (const Entry& copy : copies) all.bounds.Add(copy.drawable.bounds);
+        all.indexCount = static_cast<uint32_t>(list.indices.size()) - firstIndex;
+        list.runs.resize(firstRun + 1);
     }
     list.draws.push_back({
         .surface = drawable.surface,
@@ -88,6 +98,8 @@ void DrawQueue::Emit(std::span<const Entry> copies, DrawList& list) const {
         .indexCount = static_cast<uint32_t>(list.indices.size()) - firstIndex,
         .firstInstance = static_cast<uint32_t>(list.instances.size()),
         .instanceCount = static_cast<uint32_t>(copies.size()),
+        .firstRun = firstRun,
+        .runCount = static_cast<uint32_t>(list.runs.size()) - firstRun,
         .posed = drawable.posed,
         .mirrored = IsMirrored(drawable.world),
         .isStatic = drawable.isStatic,

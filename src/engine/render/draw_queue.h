@@ -44,6 +44,7 @@ private:
     struct Piece {
         float distance;
         std::span<const uint32_t> indices;
+        Bounds bounds;
     };
     struct Entry {
         Drawable drawable;

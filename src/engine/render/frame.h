@@ -21,6 +21,14 @@ struct Instance {
     Vec3 tint{1};
 };
 
+/// A stretch of a draw's indices, and the box in the world round all that it draws, so that a part of the picture
+/// can leave out what does not reach it.
+struct Run {
+    Bounds bounds;
+    uint32_t firstIndex;
+    uint32_t indexCount;
+};
+
 /// One draw call.
 struct Draw {
     const Surface* surface;
@@ -29,6 +37,9 @@ struct Draw {
     uint32_t indexCount;
     uint32_t firstInstance;
     uint32_t instanceCount;
+    /// Its runs, which cover its indices in order.
+    uint32_t firstRun;
+    uint32_t runCount;
     /// Where a bent surface's vertices are, in place of its own.
     const PosedVertex* posed;
     bool mirrored;
@@ -41,11 +52,13 @@ struct DrawList {
     std::vector<Draw> draws;
     std::vector<uint32_t> indices;
     std::vector<Instance> instances;
+    std::vector<Run> runs;
 
     void Clear() {
         draws.clear();
         indices.clear();
         instances.clear();
+        runs.clear();
     }
 };
 

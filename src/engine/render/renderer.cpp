@@ -94,9 +94,12 @@ void Renderer::Render() {
 
     std::vector<Camera*> cameras = Use<Stage>().cameras;
     std::ranges::stable_sort(cameras, {}, &Camera::depth);
+    composer.NewFrame();
+    std::vector<const View*> world;
     for (const Camera* camera : cameras) {
-        if (!camera->aboveOverlays) device.Draw(composer.Compose(*camera, quality));
+        if (!camera->aboveOverlays) world.push_back(&composer.Compose(*camera, quality));
     }
+    device.DrawWorld(world);
     device.DrawOverlay(painter);
     for (const Camera* camera : cameras) {
         if (camera->aboveOverlays) device.Draw(composer.Compose(*camera, quality));

@@ -83,6 +83,20 @@ TEST_F(Rendering, ThingsShowWhereTheCameraSaysAtEveryQuality) {
     EXPECT_NEAR(glm::length(glm::cross(sight.direction, Vec3(1, 0, 1) - sight.origin)), 0, 1e-3f);
 }
 
+TEST_F(Rendering, AMultisampledPictureIsWholeAcrossTheBandsThatItIsDrawnIn) {
+    Use<Renderer>().SetQualityLevel(Quality::kHighest);
+    Tile({0, 0, 0}, kRed, Vec3(6));
+    // Each lies within one band of the screen, and must be drawn in that one.
+    Tile({0, 0.1f, 1.6f}, kGreen, Vec3(0.4f));
+    Tile({0, 0.1f, -1.6f}, kBlue, Vec3(0.4f));
+    const Bitmap picture = Use<Renderer>().Capture();
+    const auto at = [&](int x, int rowFromBottom) { return picture.Get(x, picture.height - 1 - rowFromBottom); };
+    for (const int row : {0, 31, 32, 47, 63, 64, 95}) EXPECT_THAT(at(10, row), Shows(kRed)) << row;
+    EXPECT_THAT(At({0, 0.1f, 1.6f}), Shows(kGreen));
+    EXPECT_THAT(At({0, 0.1f, -1.6f}), Shows(kBlue));
+    EXPECT_EQ(Use<Renderer>().Stats().drawCalls, 3);
+}
+
 TEST_F(Rendering, CopiesShareADrawAndWhatIsOutOfSightCostsNothing) {
     for (const float x : {-1.0f, 0.0f, 1.0f, 50.0f}) Tile({x, 0, 0}, kRed);
     Tile({0, 0, 1}, kGreen);

@@ -16,15 +16,29 @@ public:
     void BeginFrame(const Quality& quality);
     /// The map stays until it is drawn again.
     void DrawStillShadows(const ShadowJob& job);
+    /// The views of the world, in order, under the overlays.
+    void DrawWorld(std::span<const View* const> views);
+    /// A view over the overlays, which is neither multisampled nor scaled.
     void Draw(const View& view);
-    /// Finishes the views so far and paints over them. Views that follow are neither multisampled nor scaled.
+    /// Finishes the world and paints over it.
     void DrawOverlay(const Painter& painter);
 
     FrameStats TakeStats() { return std::exchange(resources.stats, {}); }
     void ForgetIdlePictures() { resources.ForgetIdlePictures(); }
 
 private:
-    void Clear(const View& view);
+    /// Rows of the screen that the multisampled canvas holds.
+    struct Band {
+        /// Counting from the bottom.
+        int firstRow;
+        int rows;
+        bool isFirst;
+    };
+
+    /// Draws the view's part of a band, or all of it where `band` is null.
+    void DrawView(const View& view, const Band* band, bool drawMovingShadows);
+    /// `firstRow` is the screen's row at the bottom of the canvas.
+    void Clear(const View& view, int firstRow);
     /// From the screen's pixels to those of the canvas.
     Rect OnCanvas(Rect rect) const;
 
@@ -36,8 +50,13 @@ private:
     std::optional<SkyPass> sky;
     ShadowMap stillShadows;
     ShadowMap movingShadows;
-    /// Where the world is drawn when it is multisampled or scaled, to be copied to the screen before the overlays.
+    /// Where the world is drawn when it is multisampled or scaled, to be copied to the screen before the overlays. A
+    /// multisampled one is a band of the screen.
     std::optional<Target> world;
+    /// A band's samples are resolved here, since they can only be resolved to where they lie.
+    std::optional<Target> resolved;
+    /// The size of the whole picture of the world.
+    Int2 drawn{0};
     /// Where views are being drawn, and whether anything has filled it in this frame.
     GLuint canvas = 0;
     bool covered = false;

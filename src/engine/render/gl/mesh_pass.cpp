@@ -38,7 +38,8 @@ constexpr float kFaintestGloss = 0.22f;
 }
 
 void MeshPass::Begin(const View& view, const Quality& quality, float canvasScale, const ShadowMap* still,
-                     const ShadowMap* moving) {
+                     const ShadowMap* moving, const Frustum* drawnPart) {
+    part = drawnPart;
     const Atmosphere& air = view.air;
     const float fogRate = air.fog ? 1 / std::max(air.fogEnd - air.fogStart, 0.01f) : 0;
     SceneBlock block{
@@ -77,7 +78,8 @@ void MeshPass::Begin(const View& view, const Quality& quality, float canvasScale
 }
 
 void MeshPass::Draw(const DrawList& list) {
-    resources.Submit(list, [this](const render::Draw& draw) { Prepare(draw); });
+    resources.Submit(
+        list, [this](const render::Draw& draw) { Prepare(draw); }, part);
 }
 
 void MeshPass::Prepare(const render::Draw& draw) {

@@ -5,6 +5,7 @@
 #include <future>
 
 #include "engine/core/content_error.h"
+#include "engine/render/material.h"
 #include "engine/render/surface.h"
 #include "engine/render/texture.h"
 
@@ -66,6 +67,12 @@ Bitmap Halved(const Bitmap& full) {
         }
     }
     return half;
+}
+
+/// Rippling water and strands widened to stay in sight are drawn a little beyond the box of their vertices, and the
+/// box of what is posed follows its bones but not its blend shapes.
+bool ReachesOutOfItsBox(const Draw& draw) {
+    return draw.material->water || draw.material->minWidth > 0 || draw.posed;
 }
 
 void Upload(const Bitmap& bitmap, int level = 0) {
@@ -238,18 +245,36 @@ void Resources::PointAt(const Draw& draw) {
     Attribute(kTint, 3, GL_FLOAT, sizeof(Instance), first + offsetof(Instance, tint), 1);
 }
 
-void Resources::Submit(const DrawList& list, const std::function<void(const Draw&)>& prepare) {
+void Resources::Submit(const DrawList& list, const std::function<void(const Draw&)>& prepare, const Frustum* part) {
     if (list.draws.empty()) return;
     glBindVertexArray(meshLayout);
     Fill(GL_ELEMENT_ARRAY_BUFFER, indices, list.indices);
     Fill(GL_ARRAY_BUFFER, instances, list.instances);
+    std::vector<std::pair<uint32_t, uint32_t>> stretches;
     for (const Draw& draw : list.draws) {
+        Count(draw.indexCount / 3 * draw.instanceCount);
+        stretches.clear();
+        if (!part || ReachesOutOfItsBox(draw)) {
+            stretches.emplace_back(draw.firstIndex, draw.indexCount);
+        } else {
+            for (const Run& run : std::span(list.runs).subspan(draw.firstRun, draw.runCount)) {
+                if (!part->Touches(run.bounds)) continue;
+                // Runs that follow each other are drawn in one call.
+                if (!stretches.empty() && stretches.back().first + stretches.back().second == run.firstIndex) {
+                    stretches.back().second += run.indexCount;
+                } else {
+                    stretches.emplace_back(run.firstIndex, run.indexCount);
+                }
+            }
+        }
+        if (stretches.empty()) continue;
         prepare(draw);
         PointAt(draw);
         glFrontFace(draw.mirrored ? GL_CCW : GL_CW);
-        glDrawElementsInstanced(GL_TRIANGLES, draw.indexCount, GL_UNSIGNED_INT,
-                                reinterpret_cast<const void*>(draw.firstIndex * sizeof(uint32_t)), draw.instanceCount);
-        Count(draw.indexCount / 3 * draw.instanceCount);
+        for (const auto& [first, count] : stretches) {
+            glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                                    reinterpret_cast<const void*>(first * sizeof(uint32_t)), draw.instanceCount);
+        }
     }
 }
 
@@ -264,6 +289,7 @@ void Resources::Submit(std::span<const SpriteVertex> vertices) {
 }
 
 void Resources::Count(size_t triangles) {
+    if (!counts) return;
     stats.drawCalls += 1;
     stats.triangles += static_cast<int>(triangles);
 }
