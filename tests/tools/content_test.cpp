@@ -33,14 +33,14 @@ TEST_F(ContentCheck, FindsFaultsInWhatNothingUses) {
 // clang-format off
 const std::set<std::string_view> kStillToPlace = {
     "KnockBillboard", "KnockPole",
-    "DropCookingPot", "DropWallImage", "DropNightLamp", "DropMirror", "TurnOnCeilingFan", "RideCeilingFan",
-    "TurnOnGramophone", "RideGramophone", "DropTrashCan", "DropBooks", "GlideDownFromRoof",
+    "DropCookingPot", "DropMirror", "TurnOnCeilingFan", "RideCeilingFan",
+    "TurnOnGramophone", "RideGramophone", "DropTrashCan", "GlideDownFromRoof",
     "DropTreeTrunkToWater", "CatchFish", "GlideDownFromHill", "ScratchPillow", "KnockTvRemote",
     "KnockWarningTable", "ScratchTowel", "JumpInLifebuoy", "SwimmingTableToWater", "DropRegal", "SaveHorse",
     "EatDriedFish", "GoToTown", "FindElixir_GiantGrowth", "GetCabbageOutside", "DropMilk", "DropCoffeemaker",
     "DropClothes", "DropPhotoFrame", "DropSpeaker", "DropTowel", "ScoreBilliardBall", 
     "PlayGuitar", "KnockWood_Fireplace", "KnockCap", "DropIceCreamCartToWater", "DropRegalToWater", "DropMoney",
-    "QuestSeedCatchPrey", "QuestSeedDropKinematic", "QuestSeedScratching", "QuestSeedWallImage"};
+    "QuestSeedCatchPrey"};
 // clang-format on
 
 TEST_F(ContentCheck, EveryQuestTypeSeedAndAchievementIsInSomeLevel) {

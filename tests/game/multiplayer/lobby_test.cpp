@@ -93,19 +93,20 @@ TEST_F(Lobby, LogsInByNameAndBuildsAHouseThatLoadsItsMapAndThatOthersSeeListed) 
 
     driver->Tap("ChooseButton");
     driver->Step(30);
-    driver->Tap("Map Market");
+    // The first house stays on the first page of maps, however many are added after it.
+    driver->Tap("Map House 1");
     driver->Step(2);
     driver->Tap("CreateButton");
-    Until([] { return Use<Scenes>().Active().Name() == "market"; });
+    Until([] { return Use<Scenes>().Active().Name() == "dum1"; });
     EXPECT_EQ(Use<Store>().GetInt("single"), 0);
     const Properties& room = Use<Network>().RoomProperties();
-    EXPECT_EQ(TextProperty(room, "MapName"), "Market");
+    EXPECT_EQ(TextProperty(room, "MapName"), "House 1");
     EXPECT_EQ(IntProperty(room, "RoundDuration"), 600);
     EXPECT_EQ(TextProperty(room, "GameMode"), "DM");
 
     other.Connect({"127.0.0.1", port}, "0.9");
     Until([&] { return !other.Lobby().list.empty(); });
-    EXPECT_EQ(TextProperty(other.Lobby().list[0].listed, "MapName"), "Market");
+    EXPECT_EQ(TextProperty(other.Lobby().list[0].listed, "MapName"), "House 1");
     EXPECT_EQ(other.Lobby().list[0].maxPlayers, 8);
 }
 

@@ -8,6 +8,7 @@
 #include "game/world/interactives/piano.h"
 #include "game/world/interactives/play_animation.h"
 #include "game/world/interactives/play_sound.h"
+#include "game/world/interactives/play_when_brushed.h"
 #include "game/world/interactives/set_trigger.h"
 #include "game/world/interactives/torches.h"
 
@@ -22,6 +23,7 @@ void RegisterInteractives(World&) {
     types.Add<Piano>("Piano");
     types.Add<PlayAnimation>("PlayAnimation");
     types.Add<PlaySound>("PlaySound");
+    types.Add<PlayWhenBrushed>("PlayWhenBrushed");
     types.Add<SetTrigger>("SetTrigger");
     types.Add<TorchBurning>("TorchBurning");
     types.Add<TorchFalling>("TorchFalling");
