@@ -112,5 +112,32 @@ TEST_F(InteractivesTest, AKnockedTorchFallsAndItsFlameGoesOutFiveSecondsLater) {
     EXPECT_FALSE(torch.Find("Flame")->IsActive());
 }
 
+TEST_F(InteractivesTest, AStrayMareWandersTillSetOffThenWalksHomeCloppingAndWhinniesThere) {
+    Spawn("{name: Floors, NavMeshSurface: {agentRadius: 0.4, agentHeight: 1.7, cellSize: 0.1}}");
+    Object& field = Spawn(
+        "{children: [{name: Home, position: [-6, 0, 8]}, "
+        "{name: Mare, template: templates/forest/mare, position: [5, 0, 8], "
+        "Horse: {navMeshFinalDestination: Home}}]}");
+    Object& mare = *Ref(field.Find("Mare"));
+    const Vec3 strayed = mare.Position();
+    driver->Play(12);
+    EXPECT_GT(glm::distance(mare.Position(), strayed), 0.3f);
+    EXPECT_LT(glm::distance(mare.Position(), strayed), 4);
+
+    // Set off, it stops to look round before it heads home.
+    mare.Get<IExecutable>()->Execute();
+    driver->Play(1);
+    const Vec3 stopped = mare.Position();
+    driver->Play(2.8f);
+    EXPECT_LT(glm::distance(mare.Position(), stopped), 0.05f);
+    ASSERT_TRUE(driver->PlayUntil([] { return Sounds("sounds/creatures/hooves"); }, 1.5f));
+    EXPECT_FALSE(Sounds("sounds/creatures/whinny"));
+
+    ASSERT_TRUE(driver->PlayUntil([] { return Sounds("sounds/creatures/whinny"); }, 20));
+    EXPECT_LT(glm::distance(mare.Position(), Vec3(-6, 0, 8)), 0.5f);
+    driver->Play(3);
+    EXPECT_LT(glm::distance(mare.Position(), Vec3(-6, 0, 8)), 0.5f);
+    EXPECT_FALSE(Sounds("sounds/creatures/hooves"));
+}
 }
 }

@@ -5,6 +5,7 @@
 #include "game/world/interactives/fall_aside.h"
 #include "game/world/interactives/fireplace.h"
 #include "game/world/interactives/fishing_rod.h"
+#include "game/world/interactives/horse.h"
 #include "game/world/interactives/piano.h"
 #include "game/world/interactives/play_animation.h"
 #include "game/world/interactives/play_sound.h"
@@ -20,6 +21,7 @@ void RegisterInteractives(World&) {
     types.Add<FallAside>("FallAside");
     types.Add<Fireplace>("Fireplace");
     types.Add<FishingRod>("FishingRod");
+    types.Add<Horse>("Horse");
     types.Add<Piano>("Piano");
     types.Add<PlayAnimation>("PlayAnimation");
     types.Add<PlaySound>("PlaySound");
