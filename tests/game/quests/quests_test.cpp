@@ -245,7 +245,7 @@ TEST_F(QuestsTest, ARideIsOfferedWheneverItStandsFreeAndCountsOnlyOnce) {
 TEST_F(QuestsTest, TheFirstHouseHasObjectsToSpareAndNothingCountsByItself) {
     EnterLevel("dum1");
     driver->Play(4);
-    ASSERT_EQ(Quests().size(), 8u);
+    ASSERT_EQ(Quests().size(), 10u);
     for (const Quest& quest : Quests()) {
         const auto seeds =
             std::ranges::count(FindComponents<QuestSeedBase>(), quest.name, &QuestSeedBase::GetQuestName);
