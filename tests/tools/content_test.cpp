@@ -33,10 +33,10 @@ TEST_F(ContentCheck, FindsFaultsInWhatNothingUses) {
 // clang-format off
 const std::set<std::string_view> kStillToPlace = {
     "KnockBillboard", "KnockPole",
-    "DropCookingPot", "DropMirror", "TurnOnCeilingFan", "RideCeilingFan",
-    "TurnOnGramophone", "RideGramophone", "DropTrashCan", "GlideDownFromRoof",
+    "DropCookingPot", "DropMirror", "TurnOnCeilingFan",
+    "TurnOnGramophone", "DropTrashCan",
     "DropTreeTrunkToWater", "CatchFish", "GlideDownFromHill", "ScratchPillow", "KnockTvRemote",
-    "KnockWarningTable", "ScratchTowel", "JumpInLifebuoy", "SwimmingTableToWater", "DropRegal", "SaveHorse",
+    "KnockWarningTable", "ScratchTowel", "JumpInLifebuoy", "SwimmingTableToWater", "DropRegal",
     "EatDriedFish", "GoToTown", "FindElixir_GiantGrowth", "GetCabbageOutside", "DropMilk", "DropCoffeemaker",
     "DropClothes", "DropPhotoFrame", "DropSpeaker", "DropTowel", "ScoreBilliardBall", 
     "PlayGuitar", "KnockWood_Fireplace", "KnockCap", "DropIceCreamCartToWater", "DropRegalToWater", "DropMoney",

@@ -38,6 +38,7 @@ void RegisterQuests(World&) {
     types.Add<QuestSeedDropKinematic>("QuestSeedDropKinematic");
     types.Add<QuestSeedKill>("QuestSeedKill");
     types.Add<QuestSeedKnock>("QuestSeedKnock");
+    types.Add<QuestSeedLanding>("QuestSeedLanding");
     types.Add<QuestSeedMessFood>("QuestSeedMessFood");
     types.Add<QuestSeedOpen>("QuestSeedOpen");
     types.Add<QuestSeedOpenWater>("QuestSeedOpenWater");

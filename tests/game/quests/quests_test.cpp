@@ -143,6 +143,20 @@ TEST_F(QuestsTest, TouchTaggedHitKnockAndDeathSeedsFireOnceEach) {
     EXPECT_EQ(Count(2), 5) << "a death counts once, whoever killed";
 }
 
+TEST_F(QuestsTest, ALandingSeedFiresOnlyForACatThatDropsIntoItFromHighUp) {
+    Begin();
+    Seed("QuestSeedLanding: {callback: DestroyVase, fallingFaster: 5}");
+    const int before = Count(2);
+    // Walked in, or dropped in from just above.
+    Enter(0.5f);
+    Leave();
+    PutCat({0, 0.7f, 0}, 1);
+    Leave();
+    EXPECT_EQ(Count(2), before);
+    PutCat({0, 3.5f, 0}, 1);
+    EXPECT_EQ(Count(2), before + 1);
+}
+
 TEST_F(QuestsTest, AVaseCountsAsItShatters) {
     Begin();
     const Ref vase = Spawn("template: templates/props/vase");

@@ -1,6 +1,8 @@
 #include "game/quests/seeds/touch_seeds.h"
 
+#include "engine/physics/collider.h"
 #include "engine/scene/type.h"
+#include "game/cat/velocity.h"
 #include "game/world/interfaces.h"
 
 namespace game::inline quests {
@@ -29,6 +31,15 @@ void QuestSeedTouchDelayed::OnQualifiedEnter(Collider&) {
 Routine QuestSeedTouchDelayed::TouchLater() {
     co_await Seconds(delay);
     Touch();
+}
+
+void QuestSeedLanding::Describe(Type<QuestSeedLanding>& type) {
+    type.Extends<QuestSeedTouch>().Field("fallingFaster", &QuestSeedLanding::fallingFaster);
+}
+
+void QuestSeedLanding::OnQualifiedEnter(Collider& other) {
+    const Velocity* velocity = other.Owner().Get<Velocity>();
+    if (velocity && -velocity->GetVertical() > fallingFaster) Touch();
 }
 
 }

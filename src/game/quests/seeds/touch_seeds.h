@@ -39,4 +39,16 @@ private:
     RoutineId timer{};
 };
 
+/// The same, but only for a cat that drops into it from high above, such as one that leaps down off a roof.
+class QuestSeedLanding : public QuestSeedTouch {
+public:
+    static void Describe(Type<QuestSeedLanding>& type);
+
+private:
+    void OnQualifiedEnter(Collider& other) override;
+
+    /// Metres a second: faster than a cat comes down from any jump off the ground.
+    float fallingFaster = 5;
+};
+
 }
