@@ -11,6 +11,7 @@ namespace {
 /// When an edge is worth cutting in two.
 struct Fineness {
     float shortest;
+    /// How far apart the light along an edge is measured.
     float longest;
     /// By how much the light at its middle may differ from that of its ends.
     float tolerance;
@@ -76,14 +77,30 @@ private:
         const Vec3 probe = (probes[a] + probes[b]) / 2.0f, sum = Normalized(from.normal + to.normal);
         const Vec3 normal = sum == Vec3(0) ? from.normal : sum;
         const Vec3 measured = meter.At(probe, normal);
-        const float error = std::abs(measured.g - (light[a].g + light[b].g) / 2);
         // A flaw shows less the smaller it is.
         const float allowed = fineness.tolerance * std::max(1.0f, 2 * fineness.shortest / length);
-        if (error < allowed && length < fineness.longest) return kUncut;
+        const float error = std::abs(measured.g - (light[a].g + light[b].g) / 2);
+        if (error < allowed && IsEvenAlong(a, b, normal, allowed)) return kUncut;
         probes.push_back(probe);
         light.push_back(measured);
         return entry->second = shape.AddCorner({(from.position + to.position) / 2.0f, normal, (from.uv + to.uv) / 2.0f,
                                                 (from.color + to.color) / 2.0f});
+    }
+
+    /// Whether the light along an edge keeps to a straight line between its ends, measured every `longest`, so that a
+    /// shadow that falls between an end and the middle is not missed. A long wall or a tower in even light is then left
+    /// whole rather than cut for its length alone.
+    bool IsEvenAlong(uint32_t a, uint32_t b, Vec3 normal, float allowed) const {
+        const float length = Length(a, b);
+        const int pieces = static_cast<int>(std::ceil(length / fineness.longest));
+        for (int piece = 1; piece < pieces; ++piece) {
+            // The middle is measured already.
+            if (2 * piece == pieces) continue;
+            const float along = static_cast<float>(piece) / static_cast<float>(pieces);
+            const Vec3 measured = meter.At(Lerp(probes[a], probes[b], along), normal);
+            if (std::abs(measured.g - Lerp(light[a].g, light[b].g, along)) >= allowed) return false;
+        }
+        return true;
     }
 
     float Length(uint32_t a, uint32_t b) const {
