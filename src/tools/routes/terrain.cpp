@@ -96,6 +96,7 @@ std::span<Spot> Terrain::ColumnAt(Vec3 point) {
 void Terrain::Forget() {
     pages.clear();
     blocks.clear();
+    leaps.clear();
 }
 
 std::span<Spot> Terrain::Column(Int2 cell) {
@@ -157,18 +158,21 @@ Spot* Terrain::StepFrom(const Spot& spot, Int2 heading) {
 std::vector<Link> Terrain::Links(Spot& spot) {
     std::array<Spot*, std::size(kHeadings)> steps{};
     std::ranges::transform(kHeadings, steps.begin(), [&](Int2 heading) { return StepFrom(spot, heading); });
-    if (!std::exchange(spot.hasLeaps, true)) {
+    if (spot.firstLeap == Spot::kLeapsUnknown) {
+        spot.firstLeap = static_cast<uint32_t>(leaps.size());
         for (size_t i = 0; i < std::size(kHeadings); ++i) AddLeaps(spot, kHeadings[i], !steps[i]);
+        spot.leapCount = static_cast<uint16_t>(leaps.size() - spot.firstLeap);
     }
 
     // Each heading's walk comes before its leaps: the order settles which of two ways that cost the same is taken.
     std::vector<Link> links;
     const bool besideEdge = std::ranges::find(steps, nullptr) != steps.end();
     const float toll = besideEdge ? kBesideEdgeCost : 0;
-    auto leap = spot.leaps.begin();
+    size_t leap = spot.firstLeap;
+    const size_t lastLeap = spot.firstLeap + spot.leapCount;
     for (size_t i = 0; i < std::size(kHeadings); ++i) {
         if (Spot* next = steps[i]) links.push_back({next, Move::Walk, glm::distance(spot.paws, next->paws) + toll});
-        for (; leap != spot.leaps.end() && HeadingOf(spot, *leap) == kHeadings[i]; ++leap) links.push_back(*leap);
+        for (; leap < lastLeap && HeadingOf(spot, leaps[leap]) == kHeadings[i]; ++leap) links.push_back(leaps[leap]);
     }
     return links;
 }
@@ -182,7 +186,7 @@ void Terrain::AddLeaps(Spot& spot, Int2 heading, bool atBrink) {
             if (!CanLeap(spot.paws, landing.paws)) continue;
             const bool drops = rise < -kHighestStep && length <= kLongestDrop + kCell / 10;
             const float effort = drops ? kDropCost : rise > kHighestStep ? kJumpCost : kGapCost;
-            spot.leaps.push_back({&landing, drops ? Move::Drop : Move::Jump, effort + 2 * length + std::abs(rise)});
+            leaps.push_back({&landing, drops ? Move::Drop : Move::Jump, effort + 2 * length + std::abs(rise)});
         }
     }
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <deque>
 #include <map>
 #include <span>
 #include <vector>
@@ -17,7 +19,7 @@ inline Vec3 Flat(Vec3 vector) {
     return {vector.x, 0, vector.z};
 }
 
-enum class Move { Walk, Drop, Jump };
+enum class Move : uint8_t { Walk, Drop, Jump };
 
 struct Spot;
 
@@ -29,15 +31,26 @@ struct Link {
     float cost;
 };
 
-/// A place where the cat can stand.
+/// A place where the cat can stand. A search that finds no way goes over every spot of a level's land, so a spot is
+/// kept small and holds the search's own notes on it.
 struct Spot {
+    static constexpr uint32_t kLeapsUnknown = ~0u;
+
     Int2 cell;
     Vec3 paws;
     /// What it costs to come here, for having got stuck on the way before.
     float grudge = 0;
-    /// The jumps and drops from here, which take casts to find; walks are looked up each time.
-    std::vector<Link> leaps = {};
-    bool hasLeaps = false;
+    /// The jumps and drops from here are `leapCount` of the terrain's, from `firstLeap`; they take casts to find, while
+    /// walks are looked up each time.
+    uint32_t firstLeap = kLeapsUnknown;
+    uint16_t leapCount = 0;
+
+    // How the latest search came here; the notes of an earlier one count as none. In an order that packs them.
+    Move move = Move::Walk;
+    bool done = false;
+    uint32_t search = 0;
+    float cost = 0;
+    Spot* from = nullptr;
 };
 
 /// Where the cat can stand and go: a grid with any number of storeys, sampled from the scenery as it is asked for.
@@ -50,6 +63,8 @@ public:
     std::vector<Link> Links(Spot& spot);
     /// Samples everything anew, for the scenery may have moved.
     void Forget();
+    /// Starts a search, which sees none of the notes of those before it.
+    uint32_t NewSearch() { return ++searches; }
 
     /// How far the cat gets along a straight line before it meets scenery.
     static float FreeLength(Vec3 from, Vec3 to);
@@ -74,6 +89,8 @@ private:
 
     std::map<std::pair<int, int>, Page> pages;
     std::vector<std::vector<Spot>> blocks;
+    std::deque<Link> leaps;
+    uint32_t searches = 0;
 };
 
 }

@@ -1,7 +1,6 @@
 #include "tools/routes/way.h"
 
 #include <queue>
-#include <unordered_map>
 #include <utility>
 
 namespace tools::inline routes {
@@ -11,13 +10,6 @@ namespace {
 constexpr size_t kMostSpots = 400'000;
 /// What it costs to shove through something loose, in metres of walking.
 constexpr float kClutterCost = 0.6f;
-
-struct Visit {
-    float cost = kInfinity;
-    Spot* from = nullptr;
-    Move move = Move::Walk;
-    bool done = false;
-};
 
 struct Lead {
     bool operator<(const Lead& other) const { return estimate > other.estimate; }
@@ -37,9 +29,20 @@ float LeastDistance(std::span<const Goal> goals, Vec3 paws) {
     return least;
 }
 
-std::vector<Link> TraceBack(const std::unordered_map<Spot*, Visit>& visits, Spot* end) {
+/// Readies a spot for this search, if it is the first time that the search comes to it.
+Spot& Visit(Spot& spot, uint32_t search) {
+    if (std::exchange(spot.search, search) != search) {
+        spot.move = Move::Walk;
+        spot.done = false;
+        spot.cost = kInfinity;
+        spot.from = nullptr;
+    }
+    return spot;
+}
+
+std::vector<Link> TraceBack(Spot* end) {
     std::vector<Link> links;
-    for (Spot* spot = end; spot; spot = visits.at(spot).from) links.push_back({spot, visits.at(spot).move, 0});
+    for (Spot* spot = end; spot; spot = spot->from) links.push_back({spot, spot->move, 0});
     std::ranges::reverse(links);
     return links;
 }
@@ -61,21 +64,26 @@ bool Goal::IsMetAt(Vec3 paws) const {
 std::optional<Way> FindWay(Terrain& terrain, Vec3 from, std::span<const Goal> goals) {
     Spot* start = terrain.Nearest(from);
     if (!start || goals.empty()) return std::nullopt;
-    std::unordered_map<Spot*, Visit> visits{{start, {.cost = 0}}};
+    const uint32_t search = terrain.NewSearch();
+    Visit(*start, search).cost = 0;
     std::priority_queue<Lead> leads;
-    for (leads.push({0, start}); !leads.empty() && visits.size() < kMostSpots;) {
+    size_t visited = 1;
+    for (leads.push({0, start}); !leads.empty() && visited < kMostSpots;) {
         Spot* spot = leads.top().spot;
         leads.pop();
-        if (std::exchange(visits[spot].done, true)) continue;
+        if (std::exchange(spot->done, true)) continue;
         const auto met = std::ranges::find_if(goals, [&](const Goal& goal) { return goal.IsMetAt(spot->paws); });
-        if (met != goals.end()) return Way{TraceBack(visits, spot), static_cast<size_t>(met - goals.begin())};
+        if (met != goals.end()) return Way{TraceBack(spot), static_cast<size_t>(met - goals.begin())};
 
-        const float costHere = visits[spot].cost + (Terrain::IsCluttered(spot->paws) ? kClutterCost : 0);
+        const float costHere = spot->cost + (Terrain::IsCluttered(spot->paws) ? kClutterCost : 0);
         for (const Link& link : terrain.Links(*spot)) {
             const float cost = costHere + link.cost + link.to->grudge;
-            Visit& next = visits[link.to];
+            if (link.to->search != search) ++visited;
+            Spot& next = Visit(*link.to, search);
             if (next.done || cost >= next.cost) continue;
-            next = {cost, spot, link.move};
+            next.cost = cost;
+            next.from = spot;
+            next.move = link.move;
             leads.push({cost + LeastDistance(goals, link.to->paws), link.to});
         }
     }
