@@ -154,7 +154,7 @@ public:
             for (int column = 0; column < land.columns; ++column) {
                 const Vec2 point = land.CornerAt(column, row);
                 const Vec3 normal = GroundNormal(land, column, row);
-                ground.AddCorner({Raised(point, land.Corner(column, row)), normal, point / land.surface.tile,
+                ground.AddCorner({Raised(point, land.Corner(column, row)), normal, OverGround(column, row),
                                   Paint(point, land.Corner(column, row), normal, patches)});
             }
         }
@@ -251,6 +251,24 @@ public:
     }
 
 private:
+    /// The texture's place at a corner, which measures the way over the ground from the middle of the land rather than
+    /// across the map, so that a cliff shows its texture at its true size and not drawn out into streaks. Counting from
+    /// the middle keeps what a cliff at an edge adds to that edge.
+    Vec2 OverGround(int column, int row) const {
+        const auto along = [&](int from, int to, auto corner) {
+            float length = 0;
+            for (int i = std::min(from, to); i < std::max(from, to); ++i)
+                length += glm::distance(corner(i), corner(i + 1));
+            return to < from ? -length : length;
+        };
+        const int middleColumn = land.columns / 2, middleRow = land.rows / 2;
+        const auto onRow = [&](int c) { return Raised(land.CornerAt(c, row), land.Corner(c, row)); };
+        const auto onColumn = [&](int r) { return Raised(land.CornerAt(column, r), land.Corner(column, r)); };
+        const Vec2 middle = land.CornerAt(middleColumn, middleRow);
+        const Vec2 way{middle.x + along(middleColumn, column, onRow), middle.y + along(middleRow, row, onColumn)};
+        return way / land.surface.tile;
+    }
+
     static Vec3 Tidy(Vec3 vector) { return glm::round(vector * 1e3f) / 1e3f + 0.0f; }
 
     Vec2 Corner(size_t index) const {

@@ -165,6 +165,28 @@ TEST_F(LandTest, ScatterStandsOnDryGroundOffThePaths) {
     EXPECT_NEAR(arranger.placements.back().stand.position.y, 2, 0.1f);
 }
 
+TEST_F(LandTest, TheGroundsTextureKeepsItsSizeUpACliffAndStaysPutOnTheLevel) {
+    const Zone& zone = Build("  edge: {north: cliffs, west: cliffs}\n");
+    const Shape& ground = zone.fixtures[0].shape;
+    const float tile = land->surface.tile;
+    const auto cornerAt = [&](int column, int row) { return ground.corners[row * land->columns + column]; };
+    float steepest = 0;
+    for (int row = 0; row + 1 < land->rows; ++row) {
+        for (int column = 0; column + 1 < land->columns; ++column) {
+            // Along a row the texture's u goes as far as the ground does, and along a column its v.
+            for (const int axis : {0, 1}) {
+                const Corner here = cornerAt(column, row), next = cornerAt(column + 1 - axis, row + axis);
+                const float length = glm::distance(here.position, next.position);
+                steepest = std::max(steepest, std::abs(next.position.y - here.position.y) / land->cell);
+                EXPECT_NEAR((next.uv - here.uv)[axis] * tile, length, 0.01f * length) << column << ", " << row;
+            }
+        }
+    }
+    EXPECT_GT(steepest, 1) << "the cliffs should be steeper than 45 degrees somewhere";
+    const Corner middle = cornerAt(land->columns / 2, land->rows / 2);
+    EXPECT_EQ(middle.uv, Flat(middle.position) / tile);
+}
+
 TEST_F(LandTest, TilesKeepEveryTriangleAndItsLight) {
     Build("");
     BakeLight(site, {});
