@@ -96,7 +96,7 @@ TEST_F(InteractivesTest, AGateOpensOnlyToItsOwnKeyAndACharacterAnswersWhenSetOff
     EXPECT_TRUE(princess.Get<Animator>()->GetBool("Close"));
 }
 
-TEST_F(InteractivesTest, AKnockedTorchFallsAndItsFlameGoesOutFiveSecondsLater) {
+TEST_F(InteractivesTest, AKnockedTorchFallsPaysOnceAndItsFlameGoesOutFiveSecondsLater) {
     Write("animators/torch.yaml", "triggers: [Fall]\nstates: {Up: {}}");
     Object& torch =
         Spawn("{Animator: {controller: animators/torch}, TorchFalling: {fire: Flame}, children: [{name: Flame}]}");
@@ -104,8 +104,13 @@ TEST_F(InteractivesTest, AKnockedTorchFallsAndItsFlameGoesOutFiveSecondsLater) {
     driver->Step();
     EXPECT_TRUE(torch.Find("Flame")->IsActive());
     EXPECT_FALSE(unlit.Find("Flame")->IsActive());
+    const int before = Score();
     torch.Get<TorchFalling>()->Execute();
     EXPECT_TRUE(torch.Get<Animator>()->GetBool("Fall"));
+    const int paid = Score() - before;
+    EXPECT_GT(paid, 0);
+    torch.Get<TorchFalling>()->Execute();
+    EXPECT_EQ(Score(), before + paid) << "a torch that lies fallen pays nothing more";
     driver->Play(4.8f);
     EXPECT_TRUE(torch.Find("Flame")->IsActive());
     driver->Play(0.3f);

@@ -1,5 +1,7 @@
 #include "game/world/interactives/torches.h"
 
+#include <utility>
+
 #include "engine/animation/animator.h"
 #include "engine/physics/body.h"
 #include "engine/scene/type.h"
@@ -34,6 +36,9 @@ void TorchFalling::Execute() {
     else
         Report("The torch has no animator to fall by.");
     After(kBurnsOnFor, &TorchFalling::GoOut);
+    if (std::exchange(hasPaid, true)) return;
+    FindCat();
+    Reward();
 }
 
 void TorchFalling::Fire(bool on) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "game/world/breakables/rewarding_prop.h"
 #include "game/world/interfaces.h"
 
 namespace engine::inline animation {
@@ -25,7 +26,8 @@ private:
 };
 
 /// A torch in a bracket that the cat knocks down: it falls, as its animator's "Fall" shows, and goes out soon after.
-class TorchFalling : public Component, public IExecutable {
+/// Knocking it down is mischief like any other, and pays once.
+class TorchFalling : public RewardingProp, public IExecutable {
 public:
     static void Describe(Type<TorchFalling>& type);
 
@@ -40,6 +42,7 @@ private:
     Ref<Object> fire;
     bool fireOnStart = true;
     Ref<Animator> animator;
+    bool hasPaid = false;
 };
 
 }
