@@ -34,7 +34,7 @@ TEST_F(ContentCheck, FindsFaultsInWhatNothingUses) {
 const std::set<std::string_view> kStillToPlace = {
     "KnockBillboard", "KnockPole",
     "DropCookingPot", "DropMirror", "TurnOnCeilingFan",
-    "TurnOnGramophone", "DropTrashCan",
+    "DropTrashCan",
     "DropTreeTrunkToWater", "CatchFish", "GlideDownFromHill", "ScratchPillow", "KnockTvRemote",
     "KnockWarningTable", "ScratchTowel", "JumpInLifebuoy", "SwimmingTableToWater", "DropRegal",
     "EatDriedFish", "GoToTown", "FindElixir_GiantGrowth", "GetCabbageOutside", "DropMilk", "DropCoffeemaker",

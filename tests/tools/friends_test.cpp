@@ -160,6 +160,13 @@ TEST_F(Friends, MeetPlayAndEndTheRoundTogether) {
     // Anna builds a house in the garden, and Bob sees it listed and joins it.
     a.Ask("tap ChooseButton");
     a.Ask("wait 0.5");
+    // Escape turns the pages of maps, as more houses come before the garden.
+    for (int page = 0; page < 3 && !a.Find("Map Garden").empty() && !a.Find("Map Garden")[0].value("active", false);
+         ++page) {
+        a.Ask("key Escape down");
+        a.Ask("key Escape up");
+        a.Ask("wait 0.2");
+    }
     a.Ask("tap \"Map Garden\"");
     a.Ask("wait 0.2");
     a.Ask("tap CreateButton");

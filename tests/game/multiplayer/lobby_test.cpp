@@ -67,6 +67,17 @@ protected:
         return object && object->IsActive();
     }
 
+    /// Opens the maps and turns their pages, as Escape does, until that map shows, and chooses it.
+    void ChooseMap(std::string_view map) {
+        driver->Tap("ChooseButton");
+        driver->Step(30);
+        for (int page = 0; page < 3 && !Shown(map); ++page) {
+            driver->Press(Key::Escape);
+            driver->Step(2);
+        }
+        driver->Tap(map);
+    }
+
     static std::vector<std::string> Texts() {
         std::vector<std::string> texts;
         for (const Label* label : Use<Ui>().VisibleLabels()) texts.push_back(label->ShownText());
@@ -174,9 +185,7 @@ TEST_F(Lobby, TheCountdownAndTheBackButtonReturnToTheMenuAndLeaveTheServer) {
     LogIn();
     driver->Play(30);
     EXPECT_EQ(Use<Scenes>().Active().Name(), "index");
-    driver->Tap("ChooseButton");
-    driver->Step(30);
-    driver->Tap("Map House 1");
+    ChooseMap("Map Office");
     driver->Play(40);
     EXPECT_EQ(Use<Scenes>().Active().Name(), "index") << "choosing a map gives another minute";
     driver->Play(25);
