@@ -56,12 +56,15 @@ struct CreateRoom {
     bool visible = true, open = true;
     /// How long an empty room stays, in milliseconds.
     uint32_t emptyMs = 0;
+    /// How long the place of a member who goes is kept for it to come back to, in milliseconds; none if 0.
+    uint32_t playerMs = 0;
     /// The keys of `properties` that the lobby's list shows.
     std::vector<std::string> listedKeys;
     Properties properties;
     template <class Io>
     void Fields(Io& io) {
         io.Text(name, Limits::nameBytes), io.U8(maxPlayers), io.Bool(visible), io.Bool(open), io.U32(emptyMs);
+        io.U32(playerMs);
         io.Names(listedKeys, Limits::properties), io.Table(properties);
     }
 };

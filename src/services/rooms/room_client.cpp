@@ -89,7 +89,7 @@ void RoomClient::JoinLobby() {
 
 void RoomClient::CreateRoom(const RoomOptions& options) {
     Send(message::CreateRoom{options.name, options.maxPlayers, options.visible, options.open, options.emptyMs,
-                             options.listedKeys, options.properties});
+                             options.playerMs, options.listedKeys, options.properties});
 }
 
 void RoomClient::JoinRoom(const std::string& name) {

@@ -32,6 +32,8 @@ struct RoomOptions {
     bool visible = true, open = true;
     /// How long the room outlives its last member.
     uint32_t emptyMs = 0;
+    /// How long a member's place is kept after it goes, so that nobody else takes it before it can come back.
+    uint32_t playerMs = 0;
     std::vector<std::string> listedKeys;
     Properties properties;
 };

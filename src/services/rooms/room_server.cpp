@@ -95,6 +95,11 @@ void RoomServer::Tick(uint32_t now) {
     if (now - lobbySentMs < lobbyIntervalMs) return;
     lobbySentMs = now;
     for (auto& [key, application] : applications) {
+        for (auto& [name, room] : application.rooms) {
+            application.lobbyChanged |= std::erase_if(room.kept, [&](const auto& place) {
+                                            return now - place.second >= room.options.playerMs;
+                                        }) > 0;
+        }
         std::erase_if(application.rooms, [&](const auto& named) {
             const Room& room = named.second;
             bool gone = room.emptySinceMs && now - *room.emptySinceMs >= room.options.emptyMs;
@@ -111,7 +116,7 @@ void RoomServer::Tick(uint32_t now) {
             if (lobby.list.size() == Limits::listedRooms) break;
             message::RoomInfo& info = lobby.list.emplace_back();
             info.name = name;
-            info.players = static_cast<uint8_t>(room.members.size());
+            info.players = static_cast<uint8_t>(room.Taken());
             info.maxPlayers = room.options.maxPlayers;
             info.open = room.options.open;
             for (const std::string& listed : room.options.listedKeys) {
@@ -172,15 +177,20 @@ void RoomServer::Handle(Client& client, message::JoinRoom& join) {
     if (found == application.rooms.end()) return Send(client, message::Failed{message::Failure::NoSuchRoom});
     Room& room = found->second;
     if (!room.options.open) return Send(client, message::Failed{message::Failure::RoomClosed});
-    if (room.members.size() >= room.options.maxPlayers)
+    // One who comes back under the same name takes the place kept for it, however full the room is.
+    auto place = std::ranges::find(room.kept, client.nickname, &std::pair<std::string, uint32_t>::first);
+    if (place != room.kept.end()) {
+        room.kept.erase(place);
+    } else if (room.Taken() >= room.options.maxPlayers) {
         return Send(client, message::Failed{message::Failure::RoomFull});
+    }
     Enter(client, room);
 }
 
 void RoomServer::Handle(Client& client, message::JoinRandom&) {
     if (client.room) return;
     for (auto& [name, room] : AppOf(client).rooms) {
-        if (room.options.open && room.options.visible && room.members.size() < room.options.maxPlayers) {
+        if (room.options.open && room.options.visible && room.Taken() < room.options.maxPlayers) {
             return Enter(client, room);
         }
     }
@@ -228,10 +238,13 @@ void RoomServer::Leave(Client& client) {
     client.stage = Stage::Greeted;
     AppOf(client).lobbyChanged = true;
 
+    // A room that nobody is in keeps no places: it closes as it would have.
     if (room.members.empty()) {
+        room.kept.clear();
         room.emptySinceMs = nowMs;
         return;
     }
+    if (room.options.playerMs > 0) room.kept.emplace_back(client.nickname, nowMs);
     if (room.master == client.ref) room.master = room.members.front()->ref;
     Broadcast(room, message::Departed{client.ref, room.master}, nullptr);
 }

@@ -64,6 +64,9 @@ private:
         std::deque<Buffered> buffered;
         uint32_t nextView = firstCreatedView;
         std::optional<uint32_t> emptySinceMs;
+        /// The places of members who have gone, by their names, kept for them since then; they count as taken.
+        std::vector<std::pair<std::string, uint32_t>> kept;
+        size_t Taken() const { return members.size() + kept.size(); }
     };
 
     struct Application {

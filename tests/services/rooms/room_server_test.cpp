@@ -61,6 +61,45 @@ TEST_F(RoomServerTest, HandsTheMasterOnInTheOrderOfJoining) {
     EXPECT_EQ(network.Take<message::Joined>(anna).at(0).properties, (Properties{{"RefTime", 5.0f}}));
 }
 
+TEST_F(RoomServerTest, KeepsTheMenusRoomsPlaceForOneWhoWentUntilItComesBackOrItsTimeIsUp) {
+    for (auto [peer, name] : {std::pair{anna, "Anna"}, std::pair{boris, "Boris"}, std::pair{cyril, "Cyril"}}) {
+        Greet(peer, name);
+    }
+    Say(anna, message::CreateRoom{.name = "q", .maxPlayers = 2, .playerMs = 5000});
+    Join(boris, "q");
+    server.Disconnected(boris);
+    const auto refused = [&](PeerId peer) {
+        return !network.Take<message::Failed>(peer).empty() && network.Take<message::Joined>(peer).empty();
+    };
+
+    // Boris's place stays his while he is away, for the room and for the lobby's list.
+    nowMs += 4000;
+    server.Tick(nowMs);
+    Join(cyril, "q");
+    EXPECT_TRUE(refused(cyril));
+    Say(cyril, message::JoinRandom{});
+    EXPECT_TRUE(refused(cyril));
+    Say(cyril, message::JoinLobby{});
+    server.Tick(nowMs += 1000 - 1);
+    EXPECT_EQ(network.Take<message::Lobby>(cyril).at(0).list.at(0).players, 2);
+
+    // He comes back in time, under his name, and takes it; when he goes again and stays away, it is given up.
+    Greet(boris, "Boris");
+    Join(boris, "q");
+    EXPECT_THAT(network.Take<message::Joined>(boris), SizeIs(1));
+    Say(boris, message::LeaveRoom{});
+    Join(cyril, "q");
+    EXPECT_TRUE(refused(cyril));
+    server.Tick(nowMs += 5000);
+    Join(cyril, "q");
+    EXPECT_THAT(network.Take<message::Joined>(cyril), SizeIs(1));
+
+    // A room that everyone has left keeps nothing, and closes as any other.
+    for (PeerId peer : {anna, cyril}) Say(peer, message::LeaveRoom{});
+    server.Tick(nowMs += 1000);
+    EXPECT_EQ(server.Rooms(), 0u);
+}
+
 TEST_F(RoomServerTest, CountsOnlyWhatASenderMaySay) {
     Greet(anna, "Anna");
     Greet(boris, "Boris");

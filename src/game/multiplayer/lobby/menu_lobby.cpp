@@ -37,6 +37,9 @@ constexpr std::string_view kReconnectVersion = "v0.0.1";
 /// With more rooms than this open, no more are built here.
 constexpr int kMostRooms = 40;
 constexpr int kMaxPlayers = 5;
+/// The table's houses keep a player's place for a few seconds after it goes, so that one whose game lost the server
+/// for a moment finds it still there.
+constexpr uint32_t kKeepPlaceMs = 5000;
 constexpr int kRoundSeconds = 600;
 constexpr std::string_view kChosenMap = "ui/shapes/button_navy";
 constexpr std::string_view kOtherMap = "ui/shapes/button_coral";
@@ -306,6 +309,7 @@ void WorkerMenu::CreateRoom() {
     network.CreateRoom(
         {.name = roomName,
          .maxPlayers = kMaxPlayers,
+         .playerMs = kKeepPlaceMs,
          .listedKeys = {"MapName", "ai"},
          .properties = {{"MapName", scene}, {"RoundDuration", kRoundSeconds}, {"GameMode", std::string("DM")}}});
 }
