@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/core/bitmap.h"
 
@@ -36,6 +37,13 @@ public:
 
     /// What has been drawn and not yet presented.
     Bitmap Read();
+
+    /// Whether it fills the screen. A picture that nobody sees never does, and stays as it is when asked to.
+    virtual bool IsFullScreen() const { return false; }
+    /// Fills the screen at `size`, one of `Resolutions`, or at the screen's own with none; or goes back to a window.
+    virtual void SetFullScreen(bool, Int2 = {}) {}
+    /// The sizes that the screen offers, smallest first.
+    virtual std::vector<Int2> Resolutions() const { return {}; }
 };
 
 }

@@ -21,6 +21,12 @@ public:
     void SetOffscreenSize(Int2 size);
     /// In pixels.
     Vec2 ScreenSize() const;
+    /// Whether the window fills the screen; see `Display`. Before the first frame there is nothing to fill it with.
+    bool IsFullScreen() const { return display && display->IsFullScreen(); }
+    void SetFullScreen(bool on, Int2 size = {}) {
+        if (display) display->SetFullScreen(on, size);
+    }
+    std::vector<Int2> Resolutions() const { return display ? display->Resolutions() : std::vector<Int2>{}; }
 
     /// Draws the world as it is now, and shows it.
     void Draw();

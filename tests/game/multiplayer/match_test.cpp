@@ -2,6 +2,7 @@
 #include <thread>
 
 #include "engine/animation/animator.h"
+#include "engine/render/renderer.h"
 #include "game/cat/avatar/equipment.h"
 #include "game/foundation/save_keys.h"
 #include "game/multiplayer/avatar/prenosinfa.h"
@@ -240,6 +241,33 @@ TEST_F(MatchTest, AnotherPlayersCatOnABoardGoesWhereItsOwnerSkatesFromWhereverIt
     }
     EXPECT_LT(glm::distance(bob.Child(0).Position(), start + Vec3(4, 0, 0)), 0.1f) << "it gets where its owner rode";
     EXPECT_LT(fastest, 0.01f) << "carried by its board, it never walks";
+}
+
+/// A screen that fills itself when asked, and offers three sizes.
+class FullScreen : public engine::Display {
+public:
+    Int2 Size() const override { return {1280, 720}; }
+    unsigned Activate() override { return 0; }
+    void Present() override {}
+    bool IsFullScreen() const override { return full; }
+    void SetFullScreen(bool on, Int2 size) override { full = on, asked = size; }
+    std::vector<Int2> Resolutions() const override { return {{800, 600}, {1280, 720}, {1920, 1080}}; }
+
+    bool full = false;
+    Int2 asked{};
+};
+
+TEST_F(MatchTest, PAtAKeyboardFillsTheScreenAtTheMiddleOfItsSizesAndGoesBackToTheWindow) {
+    auto display = std::make_unique<FullScreen>();
+    FullScreen& screen = *display;
+    Use<Renderer>().SetDisplay(std::move(display));
+    StartMatch();
+    Until([] { return Match().IsInitialized(); });
+    driver->Press(Key::P);
+    EXPECT_TRUE(screen.full);
+    EXPECT_EQ(screen.asked, Int2(1280, 720));
+    driver->Press(Key::P);
+    EXPECT_FALSE(screen.full);
 }
 
 /// The same, with everything that the server sends 200 ms late and one stream in twenty lost.

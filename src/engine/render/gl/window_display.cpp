@@ -1,6 +1,8 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/render/display.h"
 
 namespace engine::inline render {
@@ -66,6 +68,32 @@ public:
     }
 
     void Present() override { SDL_GL_SwapWindow(window.get()); }
+
+    bool IsFullScreen() const override { return SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN; }
+
+    void SetFullScreen(bool on, Int2 size) override {
+        if (on && size.x > 0 && size.y > 0) {
+            SDL_DisplayMode mode{};
+            if (SDL_GetWindowDisplayMode(window.get(), &mode) == 0) {
+                mode.w = size.x, mode.h = size.y;
+                SDL_SetWindowDisplayMode(window.get(), &mode);
+            }
+        }
+        SDL_SetWindowFullscreen(window.get(), on ? SDL_WINDOW_FULLSCREEN : 0);
+    }
+
+    std::vector<Int2> Resolutions() const override {
+        const int screen = SDL_GetWindowDisplayIndex(window.get());
+        std::vector<Int2> sizes;
+        for (int index = 0; index < SDL_GetNumDisplayModes(screen); ++index) {
+            SDL_DisplayMode mode{};
+            if (SDL_GetDisplayMode(screen, index, &mode) == 0) sizes.push_back({mode.w, mode.h});
+        }
+        // A size comes once for each refresh rate that it has.
+        std::ranges::sort(sizes, [](Int2 a, Int2 b) { return std::pair(a.x, a.y) < std::pair(b.x, b.y); });
+        sizes.erase(std::unique(sizes.begin(), sizes.end()), sizes.end());
+        return sizes;
+    }
 
 private:
     Video video;

@@ -1,6 +1,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/input/input.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/type.h"
@@ -179,9 +180,18 @@ void RoomMultiplayerMenu::OnFrame() {
     // The level's touch controls come after its own objects, so they are looked for once the match runs.
     if (!enableHelper) enableHelper = FindByTag("TouchCanvas");
     if (Use<Input>().Down(Key::Tab)) isPaused = !isPaused;
+    if (Use<Input>().Down(Key::P)) FlipFullScreen();
     if (enableHelper && enableHelper->IsActiveSelf() == isPaused) enableHelper->SetActive(!isPaused);
     PublishPing();
     if (uiRootControllerMP) uiRootControllerMP->SetCountDown(CountdownText());
+}
+
+void RoomMultiplayerMenu::FlipFullScreen() {
+    Renderer* renderer = TryUse<Renderer>();
+    if (!renderer) return;
+    if (renderer->IsFullScreen()) return renderer->SetFullScreen(false);
+    const std::vector<Int2> sizes = renderer->Resolutions();
+    renderer->SetFullScreen(true, sizes.empty() ? Int2{} : sizes[(sizes.size() - 1) / 2]);
 }
 
 void RoomMultiplayerMenu::Leave() {

@@ -62,6 +62,8 @@ private:
     void PublishPing();
     /// Out of the room, however that came about: back to the menu.
     void Leave();
+    /// P, at a keyboard: to the full screen, at the middle of the sizes that it offers, and back to the window.
+    void FlipFullScreen();
     Routine LoadMenu();
 
     // round_clock.cpp
