@@ -137,6 +137,22 @@ TEST_F(Lobby, ListsTheRoomsAsTheyComeAndGoAndJoinsOneToFollowItsMap) {
     EXPECT_EQ(Use<Network>().Players().size(), 2u);
 }
 
+TEST_F(Lobby, AFingerOnJoinWhileTheListChangesStillJoins) {
+    LogIn();
+    OtherBuildsAHouse("4711", "dum1MPZahrada");
+    other.LoadScene("dum1MPZahrada");
+    Until([] { return FindObject("Room 4711") != nullptr; });
+
+    // The finger goes down; before it comes up, the house is listed anew under it, as it is whenever players come.
+    const Vec2 join = PressPoint("Join");
+    driver->Push(TouchEvent{1, TouchPhase::Down, join});
+    driver->Step(2);
+    other.SetRoomProperties({{"MapName", std::string("market")}});
+    Until([] { return std::ranges::count(Texts(), "Map: The Market") == 1; });
+    driver->Push(TouchEvent{1, TouchPhase::Up, join});
+    Until([] { return Use<Scenes>().Active().Name() == "dum1MPZahrada"; });
+}
+
 TEST_F(Lobby, AHouseThatCannotBeJoinedSaysSoAndTheLobbyStaysUsable) {
     LogIn();
     OtherBuildsAHouse("4711", "Garden");

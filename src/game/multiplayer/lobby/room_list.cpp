@@ -197,11 +197,19 @@ void GetRoomList::UpdateRooms() {
     roomBtn.clear();
     const auto& rooms = Use<Network>().Rooms();
     for (const message::RoomInfo& room : rooms) {
-        Object& entry = *Ref(Instantiate(btnRoom, {PositBtnRoom}));
-        entry.SetName("Room " + room.name);
-        thisRoom& shown = *Ref(entry.Get<thisRoom>());
-        shown.Show(room, *this);
-        roomBtn.push_back(shown);
+        // A room that is still there keeps its entry, shown afresh: the list changes a few times a second while
+        // players come and go, and a new entry would lose the finger that is pressing Join on the old one.
+        auto kept = std::ranges::find_if(
+            old, [&](const Ref<thisRoom>& entry) { return entry && entry->roomName == room.name; });
+        thisRoom* shown = kept != old.end() ? std::exchange(*kept, {}).Get() : nullptr;
+        if (!shown) {
+            Object& entry = *Ref(Instantiate(btnRoom, {PositBtnRoom}));
+            shown = &*Ref(entry.Get<thisRoom>());
+        }
+        shown->Owner().SetName("Room " + room.name);
+        shown->Owner().SetSiblingIndex(static_cast<int>(roomBtn.size()));
+        shown->Show(room, *this);
+        roomBtn.push_back(*shown);
     }
     for (const Ref<thisRoom>& entry : old) {
         if (entry) entry->Owner().Destroy();
