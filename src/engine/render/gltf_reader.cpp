@@ -9,6 +9,7 @@
 
 #include "engine/core/content_error.h"
 #include "engine/core/files.h"
+#include "engine/render/packing.h"
 
 namespace engine::inline render {
 namespace {
@@ -18,8 +19,6 @@ using Attributes = std::map<std::string, int>;
 constexpr Vec3 kMirror{-1, 1, 1};
 /// For the x, y, z and w of a quaternion.
 constexpr Vec4 kMirrorTurn{1, -1, -1, 1};
-/// Baked light is stored as the square root of its share of this, which keeps shade smooth in a byte.
-constexpr float kBrightestLight = 4;
 
 void Require(bool holds, const char* complaint) {
     if (!holds) throw std::invalid_argument(complaint);
@@ -191,6 +190,7 @@ private:
             .indices = Indices(source.indices, count),
             .material = source.material < 0 ? static_cast<int>(model.materials.size()) - 1 : source.material,
         };
+        // Stored as the square root of its share of the brightest, which keeps shade smooth in a byte.
         for (Vec3& light : surface.light) light *= light * kBrightestLight;
         Require(surface.joints.size() == surface.weights.size(), "a mesh has joints without weights");
         for (const Attributes& target : source.targets) {

@@ -57,9 +57,10 @@ Bounds SkinnedMeshRenderer::WorldBounds() const {
     return all;
 }
 
-void SkinnedMeshRenderer::Reshape(const SurfaceData& rest, std::vector<PosedVertex>& vertices) const {
+void SkinnedMeshRenderer::Reshape(const Surface& surface, std::vector<PosedVertex>& vertices) const {
+    const SurfaceData& rest = surface.Data();
     vertices.resize(rest.positions.size());
-    for (size_t i = 0; i < vertices.size(); ++i) vertices[i] = {rest.positions[i], rest.normals[i]};
+    for (size_t i = 0; i < vertices.size(); ++i) vertices[i] = {rest.positions[i], surface.NormalAt(i)};
     for (int index = 0; index < std::ssize(rest.blendShapes); ++index) {
         const float weight = BlendShapeWeight(index) / kFullWeight;
         if (weight == 0) continue;
@@ -77,7 +78,7 @@ std::span<const std::vector<PosedVertex>> SkinnedMeshRenderer::Pose() {
 
     posed.resize(mesh.surfaces.size());
     for (size_t index = 0; index < posed.size(); ++index) {
-        Reshape(mesh.surfaces[index].Data(), posed[index]);
+        Reshape(mesh.surfaces[index], posed[index]);
         if (!matrices.empty()) Bend(mesh.surfaces[index].Data(), matrices, posed[index]);
     }
     return posed;

@@ -26,7 +26,7 @@ public:
     std::vector<float> blendShapes;
 
 private:
-    void Reshape(const SurfaceData& rest, std::vector<PosedVertex>& vertices) const;
+    void Reshape(const Surface& surface, std::vector<PosedVertex>& vertices) const;
 
     std::vector<std::vector<PosedVertex>> posed;
 };

@@ -7,16 +7,17 @@
 namespace engine::inline render {
 namespace {
 
-void Append(const SurfaceData& source, const Mat4& matrix, SurfaceData& merged) {
+void Append(const Surface& surface, const Mat4& matrix, SurfaceData& merged) {
+    const SurfaceData& source = surface.Data();
     const auto first = static_cast<uint32_t>(merged.positions.size());
     const Mat3 forNormals = glm::transpose(glm::inverse(Mat3(matrix)));
     for (size_t i = 0; i < source.positions.size(); ++i) {
         merged.positions.push_back(TransformPoint(matrix, source.positions[i]));
-        merged.normals.push_back(Normalized(forNormals * source.normals[i]));
+        merged.normals.push_back(Normalized(forNormals * surface.NormalAt(i)));
         merged.uvs.push_back(source.uvs.empty() ? Vec2(0) : source.uvs[i]);
-        merged.colors.push_back(source.colors.empty() ? Vec4(1) : source.colors[i]);
+        merged.colors.push_back(surface.ColorAt(i));
+        if (surface.IsBaked()) merged.light.push_back(surface.LightAt(i));
     }
-    merged.light.insert(merged.light.end(), source.light.begin(), source.light.end());
     const size_t firstIndex = merged.indices.size();
     for (const uint32_t index : source.indices) merged.indices.push_back(first + index);
     if (glm::determinant(Mat3(matrix)) < 0) std::reverse(merged.indices.begin() + firstIndex, merged.indices.end());
@@ -48,7 +49,7 @@ void CombineStatic(Object& root, std::span<Object* const> sources) {
             if (!rigid || !renderer->IsEnabled() || renderer->Owner().GetLayer() != root.GetLayer()) continue;
             const std::vector<Surface>& surfaces = renderer->GetMesh()->surfaces;
             for (size_t index = 0; index < surfaces.size(); ++index) {
-                Append(surfaces[index].Data(), toRoot * renderer->Owner().Matrix(),
+                Append(surfaces[index], toRoot * renderer->Owner().Matrix(),
                        batch.For(renderer->MaterialOf(index), surfaces[index].IsBaked()));
             }
             renderer->SetEnabled(false);

@@ -39,13 +39,15 @@ std::vector<Vec3> SmoothNormals(const SurfaceData& data) {
 }
 
 /// The simplifier sees only shape, so baked shade is shown to it as relief; else it would flatten a floor's shadows.
-Vec3 WithRelief(const SurfaceData& data, uint32_t vertex) {
-    if (data.light.empty()) return data.positions[vertex];
-    const Vec3 shade = data.light[vertex] * (data.colors.empty() ? Vec3(1) : Vec3(data.colors[vertex]));
-    return data.positions[vertex] + data.normals[vertex] * std::sqrt(std::max(shade.g, 0.0f)) * kShadeRelief;
+Vec3 WithRelief(const Surface& surface, uint32_t vertex) {
+    const Vec3 position = surface.Data().positions[vertex];
+    if (!surface.IsBaked()) return position;
+    const Vec3 shade = surface.LightAt(vertex) * Vec3(surface.ColorAt(vertex));
+    return position + surface.NormalAt(vertex) * std::sqrt(std::max(shade.g, 0.0f)) * kShadeRelief;
 }
 
-std::vector<uint32_t> Simplify(const SurfaceData& data, std::span<const uint32_t> indices, float error) {
+std::vector<uint32_t> Simplify(const Surface& surface, std::span<const uint32_t> indices, float error) {
+    const SurfaceData& data = surface.Data();
     // The simplifier's time goes by the number of vertices, so it gets only the cluster's own.
     std::unordered_map<uint32_t, uint32_t> localOf;
     std::vector<uint32_t> originals;
@@ -63,7 +65,7 @@ std::vector<uint32_t> Simplify(const SurfaceData& data, std::span<const uint32_t
     std::vector<uint32_t> welded(local.size());
     meshopt_generateShadowIndexBuffer(welded.data(), local.data(), local.size(), points.data(), points.size(),
                                       sizeof(Vec3), sizeof(Vec3));
-    for (size_t i = 0; i < local.size(); ++i) points[local[i]] = WithRelief(data, originals[welded[i]]);
+    for (size_t i = 0; i < local.size(); ++i) points[local[i]] = WithRelief(surface, originals[welded[i]]);
 
     const float scale = meshopt_simplifyScale(&points[0].x, points.size(), sizeof(Vec3));
     std::vector<uint32_t> kept(local.size());
@@ -73,7 +75,8 @@ std::vector<uint32_t> Simplify(const SurfaceData& data, std::span<const uint32_t
     return kept;
 }
 
-std::optional<FloorPoint> OnTriangle(const SurfaceData& data, const uint32_t* corner, Vec3 point) {
+std::optional<FloorPoint> OnTriangle(const Surface& surface, const uint32_t* corner, Vec3 point) {
+    const SurfaceData& data = surface.Data();
     const Vec3 a = data.positions[corner[0]];
     const Vec3 ab = data.positions[corner[1]] - a;
     const Vec3 ac = data.positions[corner[2]] - a;
@@ -87,8 +90,9 @@ std::optional<FloorPoint> OnTriangle(const SurfaceData& data, const uint32_t* co
 
     FloorPoint floor{a + ab * u + ac * v, glm::normalize(glm::cross(ab, ac))};
     if (floor.normal.y < kSteepestFloor) return {};
-    if (!data.light.empty()) {
-        floor.light = data.light[corner[0]] * (1 - u - v) + data.light[corner[1]] * u + data.light[corner[2]] * v;
+    if (surface.IsBaked()) {
+        floor.light =
+            surface.LightAt(corner[0]) * (1 - u - v) + surface.LightAt(corner[1]) * u + surface.LightAt(corner[2]) * v;
     }
     return floor;
 }
@@ -97,11 +101,16 @@ std::optional<FloorPoint> OnTriangle(const SurfaceData& data, const uint32_t* co
 
 Surface::Surface(SurfaceData source) : data(std::move(source)) {
     if (data.normals.empty()) data.normals = SmoothNormals(data);
+    std::ranges::transform(data.normals, std::back_inserter(normals), PackNormal);
     // No colours read as white, and a merged batch of furniture is mostly that: the surface lives as long as its
-    // level, so it keeps none rather than four floats a vertex.
-    if (std::ranges::all_of(data.colors, [](const Vec4& color) { return color == Vec4(1); })) {
-        std::vector<Vec4>().swap(data.colors);
+    // level, so it keeps none.
+    if (!std::ranges::all_of(data.colors, [](const Vec4& color) { return color == Vec4(1); })) {
+        std::ranges::transform(data.colors, std::back_inserter(colors), PackRoot);
     }
+    for (const Vec3& shine : data.light) light.push_back(PackRoot(Vec4(shine / kBrightestLight, 1)));
+    std::vector<Vec3>().swap(data.normals);
+    std::vector<Vec4>().swap(data.colors);
+    std::vector<Vec3>().swap(data.light);
     for (const Vec3& position : data.positions) bounds.Add(position);
 }
 
@@ -159,7 +168,7 @@ std::span<const uint32_t> Surface::Indices(const Cluster& cluster, int level) co
         int finer = level - 1;
         while (cluster.drawn[finer] < 0) --finer;
         const std::span<const uint32_t> instead = Indices(cluster, finer);
-        std::vector<uint32_t> simplified = Simplify(data, real, std::ldexp(kFinestError, level - 1));
+        std::vector<uint32_t> simplified = Simplify(*this, real, std::ldexp(kFinestError, level - 1));
         if (simplified.size() >= instead.size() * kLeastSaving) {
             drawn = cluster.drawn[finer];
         } else {
@@ -178,7 +187,7 @@ std::optional<FloorPoint> Surface::FloorBelow(Vec3 point) const {
         if (!cluster.bounds.Overlaps(column)) continue;
         const std::span<const uint32_t> indices = Indices(cluster, 0);
         for (size_t i = 0; i < indices.size(); i += 3) {
-            const auto floor = OnTriangle(data, &indices[i], point);
+            const auto floor = OnTriangle(*this, &indices[i], point);
             if (!floor || floor->position.y > point.y) continue;
             if (!highest || floor->position.y > highest->position.y) highest = floor;
         }

@@ -6,6 +6,7 @@
 
 #include "engine/core/model_data.h"
 #include "engine/render/identity.h"
+#include "engine/render/packing.h"
 
 namespace engine::inline render {
 
@@ -48,9 +49,22 @@ public:
 
     explicit Surface(SurfaceData data);
 
+    /// As it was made, but for its normals, colours and light, which it keeps packed: read them one by one.
     const SurfaceData& Data() const { return data; }
+    Vec3 NormalAt(size_t vertex) const { return UnpackNormal(normals[vertex]); }
+    /// Linear RGB and alpha; white if it has none.
+    Vec4 ColorAt(size_t vertex) const { return colors.empty() ? Vec4(1) : UnpackRoot(colors[vertex]); }
+    /// Black if it has none.
+    Vec3 LightAt(size_t vertex) const {
+        return light.empty() ? Vec3(0) : Vec3(UnpackRoot(light[vertex])) * kBrightestLight;
+    }
+    /// As the graphics card takes them; colours and light may be empty.
+    std::span<const uint32_t> PackedNormals() const { return normals; }
+    std::span<const Bitmap::Pixel> PackedColors() const { return colors; }
+    /// A share of `kBrightestLight`.
+    std::span<const Bitmap::Pixel> PackedLight() const { return light; }
     const Bounds& Box() const { return bounds; }
-    bool IsBaked() const { return !data.light.empty(); }
+    bool IsBaked() const { return !light.empty(); }
     const Identity& Id() const { return identity; }
 
     /// A small or skinned surface is one cluster.
@@ -68,6 +82,10 @@ private:
     /// Its triangles are put in the order of the clusters when those are first asked for, which changes nothing that
     /// they show, so that each cluster is a stretch of them rather than a copy.
     mutable SurfaceData data;
+    /// A level lives as long as its surfaces, so these take a third to a quarter of what floats would.
+    std::vector<uint32_t> normals;
+    std::vector<Bitmap::Pixel> colors;
+    std::vector<Bitmap::Pixel> light;
     Bounds bounds;
     Identity identity;
     mutable std::vector<Cluster> clusters;

@@ -54,11 +54,27 @@ TEST(SurfaceTest, ClustersTogetherHoldEveryTriangleOnceWithinTheirBoundsAndTheFl
     EXPECT_EQ(Triangles(surface.Data().indices), Triangles(source.indices));
 
     const auto floor = surface.FloorBelow({5.1f, 1, 7.3f});
-    ASSERT_TRUE(floor);
+    ASSERT_TRUE(floor && floor->light);
     EXPECT_NEAR(floor->position.y, 0.01f * 5.1f / 0.25f, 1e-4f);
+    EXPECT_NEAR(floor->light->g, 0.5f, 0.01f);
     // A simplified level of a cluster stays within the cluster's own vertices.
     const auto coarse = surface.Indices(clusters.front(), Surface::kDetailLevels - 1);
     for (const uint32_t index : coarse) EXPECT_TRUE(clusters.front().bounds.Contains(source.positions[index]));
+}
+
+TEST(SurfaceTest, NormalsColoursAndLightKeepTheirValuesWhenPacked) {
+    SurfaceData data{.positions = std::vector(4, Vec3(0)), .indices = {0, 1, 2, 0, 2, 3}};
+    data.normals = {Normalized({1, -2, 3}), Normalized({-0.3f, 0.1f, -1}), {0, -1, 0}, Normalized({-1, 1, 1})};
+    data.colors = {{1, 0.5f, 0, 1}, {0.02f, 0.2f, 0.9f, 0.5f}, Vec4(0), Vec4(1)};
+    data.light = {Vec3(0), Vec3(0.1f), Vec3(1.3f, 2, 0.6f), Vec3(3.9f)};
+    const Surface surface(data);
+    for (size_t i = 0; i < 4; ++i) {
+        // A tenth of a degree.
+        EXPECT_GT(glm::dot(surface.NormalAt(i), data.normals[i]), std::cos(glm::radians(0.1f))) << i;
+        EXPECT_LT(glm::distance(surface.ColorAt(i), data.colors[i]), 0.01f) << i;
+        EXPECT_LT(glm::distance(surface.LightAt(i), data.light[i]), 0.02f * (1 + data.light[i].x)) << i;
+    }
+    EXPECT_TRUE(surface.IsBaked());
 }
 
 }

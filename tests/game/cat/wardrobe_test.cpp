@@ -39,7 +39,7 @@ std::vector<PosedVertex> WorldVertices(MeshRenderer& renderer) {
     }
     for (const Surface& surface : renderer.GetMesh()->surfaces) {
         const SurfaceData& data = surface.Data();
-        for (size_t i = 0; i < data.positions.size(); ++i) add(data.positions[i], data.normals[i]);
+        for (size_t i = 0; i < data.positions.size(); ++i) add(data.positions[i], surface.NormalAt(i));
     }
     return vertices;
 }

@@ -15,36 +15,20 @@ namespace {
 /// As the shaders number their inputs.
 enum Input : GLuint { kPosition, kUv, kColor, kNormal, kLight, kRow0, kRow1, kRow2, kTint };
 
-/// Where a vertex of what is not posed lies. Ten bits a side hold a normal to a tenth of a degree, for two thirds of
-/// the memory that floats would take.
+/// Where a vertex of what is not posed lies.
 struct StillVertex {
     Vec3 position;
     uint32_t normal;
 };
 
-/// What never changes about a vertex. Colour and light are square roots, which is kinder to eight bits.
+/// What never changes about a vertex.
 struct VertexPaint {
     Vec2 uv;
     Bitmap::Pixel color;
     Bitmap::Pixel light;
 };
 
-constexpr float kBrightestLight = 4;
 constexpr int kSmallestHalved = 64;
-
-/// As `GL_INT_2_10_10_10_REV` reads it: x in the lowest bits.
-uint32_t PackNormal(Vec3 normal) {
-    constexpr float kLargest = 511;
-    const auto side = [&](float value, int shift) {
-        const auto step = static_cast<int32_t>(std::round(std::clamp(value, -1.0f, 1.0f) * kLargest));
-        return (static_cast<uint32_t>(step) & 0x3ffu) << shift;
-    };
-    return side(normal.x, 0) | side(normal.y, 10) | side(normal.z, 20);
-}
-
-Bitmap::Pixel PackRoot(Vec3 value, float alpha) {
-    return Bitmap::ToPixel(Color::FromVec4(Vec4(glm::sqrt(glm::max(value, 0.0f)), alpha)));
-}
 
 /// Filtering would otherwise bleed the colour of what is invisible into what is not.
 Bitmap Premultiplied(Bitmap bitmap) {
@@ -212,13 +196,15 @@ void Resources::PointAt(const Draw& draw) {
     Vertices& vertices = entry->second;
     if (isNew) {
         vertices.source = draw.surface->Id().Watch();
+        const std::span normals = draw.surface->PackedNormals();
+        const std::span colors = draw.surface->PackedColors();
+        const std::span light = draw.surface->PackedLight();
         std::vector<StillVertex> shape;
         std::vector<VertexPaint> paint;
         for (size_t i = 0; i < data.positions.size(); ++i) {
-            const Vec4 color = data.colors.empty() ? Vec4(1) : data.colors[i];
-            shape.push_back({data.positions[i], PackNormal(data.normals[i])});
-            paint.push_back({data.uvs.empty() ? Vec2(0) : data.uvs[i], PackRoot(Vec3(color), color.a),
-                             data.light.empty() ? Bitmap::Pixel(0) : PackRoot(data.light[i] / kBrightestLight, 1)});
+            shape.push_back({data.positions[i], normals[i]});
+            paint.push_back({data.uvs.empty() ? Vec2(0) : data.uvs[i], colors.empty() ? Bitmap::Pixel(255) : colors[i],
+                             light.empty() ? Bitmap::Pixel(0) : light[i]});
         }
         Fill(GL_ARRAY_BUFFER, vertices.shape, shape, GL_STATIC_DRAW);
         Fill(GL_ARRAY_BUFFER, vertices.paint, paint, GL_STATIC_DRAW);
