@@ -14,8 +14,8 @@ GLint Integer(GLenum name) {
 /// Samples take four times the memory of the pixels that they make, and as much again for their depth, so the world
 /// is drawn on a band of the screen at a time, and each band resolved onto the screen before the next. A band leaves
 /// out what lies wholly outside it, but what crosses bands is placed again in each: at 1280x720, two bands save 14 MB
-/// for 3 ms of the main thread, and three 22 MB for 7.
-constexpr int kMultisampledBands = 2;
+/// and three 22, for 2 and 4 ms more of the main thread, while the picture takes no longer as a whole.
+constexpr int kMultisampledBands = 3;
 /// The edges of what is drawn may stray a pixel or so beyond the box of its vertices.
 constexpr float kBandMarginInPixels = 4;
 
