@@ -45,7 +45,7 @@ protected:
         peer.DeclareTemplate("TARNEVO1");
         peer.DeclareTemplate("CatMeal");
         for (const char* method : {"OnNewCommunication", "OnWeightChange", "OnCostumeChange", "doSkoreReset",
-                                   "OnIdleAnimationStart", "OnIdleAnimationEnd", "OnSkateStart"}) {
+                                   "OnIdleAnimationStart", "OnIdleAnimationEnd"}) {
             peer.DeclareMethod(method, Caller::Owner);
         }
         peer.SetNickname("Bob");
@@ -215,32 +215,6 @@ TEST_F(MatchTest, AMasterWhoLeavesBeforeTheRoundStartsIsSucceededAndALateRoundEn
     EXPECT_EQ(Match().RoundTimeLeft(), 0);
     Until([] { return Use<Scenes>().Active().Name() == "menu"; }, 10);
     EXPECT_EQ(network.State(), RoomState::Disconnected);
-}
-
-TEST_F(MatchTest, AnotherPlayersCatOnABoardGoesWhereItsOwnerSkatesFromWhereverItWasMade) {
-    StartMatch();
-    Until([] { return Match().IsInitialized(); });
-    peer.JoinRoom("Garden");
-    Until([&] { return peer.State() == RoomState::InRoom && Use<Network>().Players().size() == 2; });
-    // Made in the middle of a ride, as for a player who comes while another skates: its board is the first news.
-    peer.Create("TARNEVO1", {0, 0, 0}, {0, 0, 0, 1});
-    Until([] { return FindObject("Bob") != nullptr; });
-    Object& bob = *FindObject("Bob");
-    const uint32_t view = bob.Get<NetworkView>()->Number();
-    peer.Call(view, "OnSkateStart", Target::All, true, {std::string("skate1")});
-    Animator& animator = *Ref(bob.Find("Model")->Get<Animator>());
-
-    const Vec3 start = FindObject("Anna_Player")->Position() + Vec3(0, 0, 1);
-    float fastest = 0;
-    const auto began = std::chrono::steady_clock::now();
-    for (float rode = 0; rode < 2.5f;) {
-        rode = std::chrono::duration<float>(std::chrono::steady_clock::now() - began).count();
-        peer.Stream(view, BobsState(start + Vec3(2 * std::min(rode, 2.0f), 0, 0), 0, 0));
-        Wait(0.1f);
-        fastest = std::max(fastest, animator.GetFloat("Vertical"));
-    }
-    EXPECT_LT(glm::distance(bob.Child(0).Position(), start + Vec3(4, 0, 0)), 0.1f) << "it gets where its owner rode";
-    EXPECT_LT(fastest, 0.01f) << "carried by its board, it never walks";
 }
 
 /// A screen that fills itself when asked, and offers three sizes.

@@ -49,14 +49,6 @@ void RemotePlayerMovement::Freeze() {
     canAnimate = false;
 }
 
-void RemotePlayerMovement::Ride(bool on) {
-    riding = on;
-    if (on && animator) {
-        animator->SetFloat("Vertical", 0);
-        animator->SetFloat("Horizontal", 0);
-    }
-}
-
 void RemotePlayerMovement::TakeNewPoses() {
     if (!prenosInfa) return;
     const int arrived = prenosInfa->PosesReceived();
@@ -106,13 +98,6 @@ void RemotePlayerMovement::OnFrame() {
     }
     player->SetRotation(glm::slerp(player->Rotation(), pose->rotation, std::min(1.0f, kCatchUp * Time().delta)));
 
-    if (riding) {
-        if (animator && !streamsGait) {
-            animator->SetFloat("Vertical", 0);
-            animator->SetFloat("Horizontal", 0);
-        }
-        return;
-    }
     // An owner that streams its gait is believed; for any other the walk is read from how far it goes.
     if (animator && !streamsGait && Time().delta > 0) {
         const Vec3 step = Vec3(player->ToLocal(pose->position).x, 0, player->ToLocal(pose->position).z);

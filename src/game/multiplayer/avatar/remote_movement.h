@@ -14,10 +14,7 @@ class prenosinfa;
 
 /// The puppet that another player's cat is on this screen. The owner's pose arrives ten times a second, a little
 /// unevenly; the puppet plays those poses back a moment late, gliding between them, so that it walks as smoothly as
-/// the owner's cat did. It stands still while the owner plays an idle or sits in a vehicle, which no other screen
-/// moves. On a board or a roundabout it goes where the owner's goes, carried rather than walking: frozen where it got
-/// on, it would stand on the lawn while its owner skated off, and a copy made during a ride would stand where it was
-/// made.
+/// the owner's cat did. It stands still while the owner plays an idle or rides, as the owner's does.
 class RemotePlayerMovement : public NetworkBehaviour {
 public:
     /// How far behind the newest pose the puppet plays, enough to hide one pose that is late or lost.
@@ -30,13 +27,12 @@ public:
     void OnIdleAnimation(bool key);
     void RemoteOnVehicleStart() { Freeze(); }
     void RemoteOnVehicleEnd() { canAnimate = true; }
-    void RemoteOnCarouselStart() { Ride(true); }
-    void RemoteOnCarouselEnd() { Ride(false); }
-    void RemoteOnSkateStart(std::string) { Ride(true); }
-    void RemoteOnSkateEnd(Vec3) { Ride(false); }
+    void RemoteOnCarouselStart() { Freeze(); }
+    void RemoteOnCarouselEnd() { canAnimate = true; }
+    void RemoteOnSkateStart(std::string) { Freeze(); }
+    void RemoteOnSkateEnd(Vec3) { canAnimate = true; }
 
-    /// Whether it walks on its own legs: not while it stands still, nor while it is carried.
-    bool CanAnimate() const { return canAnimate && !riding; }
+    bool CanAnimate() const { return canAnimate; }
 
 private:
     struct Pose {
@@ -51,7 +47,6 @@ private:
     /// Where the owner's cat stood `kPlaybackDelay` ago, between the two poses either side of then.
     std::optional<Pose> PoseAt(float time) const;
     void Freeze();
-    void Ride(bool on);
 
     Ref<prenosinfa> prenosInfa;
     Ref<Animator> animator;
@@ -61,8 +56,6 @@ private:
     int posesTaken = 0;
     bool canAnimate = true;
     bool isIdleAnimation = false;
-    /// On a board or a roundabout.
-    bool riding = false;
 };
 
 /// Tells, for a copy that is only ever placed, whether it stands on something or is in the air, from how its height
