@@ -38,8 +38,8 @@ const std::set<std::string_view> kStillToPlace = {
     "DropTreeTrunkToWater", "CatchFish", "GlideDownFromHill", "ScratchPillow", "KnockTvRemote",
     "KnockWarningTable", "ScratchTowel", "JumpInLifebuoy", "SwimmingTableToWater", "DropRegal",
     "EatDriedFish", "GoToTown", "FindElixir_GiantGrowth", "GetCabbageOutside", "DropMilk", "DropCoffeemaker",
-    "DropClothes", "DropPhotoFrame", "DropSpeaker", "DropTowel", "ScoreBilliardBall", 
-    "PlayGuitar", "KnockWood_Fireplace", "KnockCap", "DropIceCreamCartToWater", "DropRegalToWater", "DropMoney",
+    "DropClothes", "DropTowel", "ScoreBilliardBall", 
+    "KnockWood_Fireplace", "KnockCap", "DropIceCreamCartToWater", "DropRegalToWater", "DropMoney",
     "QuestSeedCatchPrey"};
 // clang-format on
 

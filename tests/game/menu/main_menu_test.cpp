@@ -128,16 +128,22 @@ TEST_F(MainMenu, TheLevelAfterTheHolidayOpensOnceTheHolidayIsWon) {
         const std::string level = scenes.NameAt(index);
         if (IsLevelScene(level) && level != kHolidayLevel) Use<Store>().SetInt("starsForLevel" + level, 1);
     }
+    // The harbour town's card comes after it, on a later page of the map: the one lock of them all.
     Open();
     Tap(">play");
-    Tap(">nextLevels");
+    for (int page = 0; page < 5 && CountShown("Card/Lock") == 0; ++page) Tap(">nextLevels");
     EXPECT_EQ(CountShown("Card/Lock"), 1);
+    EXPECT_FALSE(IsShown("TundraSerieA_part3"));
 
     Use<Store>().SetInt(fmt::format("starsForLevel{}", kHolidayLevel), 1);
     Open();
     Tap(">play");
-    Tap(">nextLevels");
-    EXPECT_EQ(CountShown("Card/Lock"), 0);
+    int locks = 0;
+    for (int page = 0; page < 5; ++page) {
+        locks += CountShown("Card/Lock");
+        Tap(">nextLevels");
+    }
+    EXPECT_EQ(locks, 0);
 }
 
 TEST_F(MainMenu, TheMapShowsTheBuildsLevelsWithTheirStarsAndLocks) {
