@@ -86,6 +86,23 @@ TEST_F(ForestRideTest, ALeafFliesWhereItIsAimedAndNoHigherThanItsCeiling) {
     EXPECT_LT(leaf.Position().y, 4.2f) << "aimed up, it still cannot climb away";
 }
 
+TEST_F(ForestRideTest, ALeafWithAClearanceRisesOverAHedgeInItsWayAndWillNotBeSteeredIntoTheGround) {
+    std::string low(kLeaf);
+    low.replace(low.find("yMax: 4"), 7, "yMax: 8, clearance: 1.5");
+    Object& leaf = Board<Leaf>(low);
+    Spawn("{name: Hedge, position: [0, 0, 5], BoxCollider: {center: [0, 1, 0], size: [10, 2, 0.6]}}");
+    // Aimed level at the hedge, and then down at the ground.
+    float lowest = leaf.Position().y;
+    for (int frame = 0; frame < 6 * 60; ++frame) {
+        if (frame == 3 * 60) driver->Push(KeyEvent{Key::S, true});
+        driver->Step();
+        if (frame > 60) lowest = std::min(lowest, leaf.Position().y);
+    }
+    driver->Push(KeyEvent{Key::S, false});
+    EXPECT_GT(leaf.Position().z, 7) << "over the hedge, not stuck against it";
+    EXPECT_GT(lowest, 0.8f) << "held down, it keeps off the ground";
+}
+
 TEST_F(ForestRideTest, HoldingVFreezesTheAimAndLettingGoPutsItBack) {
     Object& leaf = Board<Leaf>(kLeaf);
     driver->Play(0.5f);

@@ -26,6 +26,7 @@ void MouseFlightController::Describe(Type<MouseFlightController>& type) {
         .Field("camSmoothSpeed", &MouseFlightController::camSmoothSpeed)
         .Field("mouseSensitivity", &MouseFlightController::mouseSensitivity)
         .Field("aimDistance", &MouseFlightController::aimDistance)
+        .Field("aimPitchLimit", &MouseFlightController::aimPitchLimit)
         .Field("frozenDirection", &MouseFlightController::frozenDirection)
         .Field("isMouseAimFrozen", &MouseFlightController::isMouseAimFrozen)
         .Field("isActive", &MouseFlightController::isActive)
@@ -93,10 +94,20 @@ void MouseFlightController::TurnAim() {
     if (glm::dot(movement, movement) > 0) {
         mouseAim->SetRotation(AngleAxis(-movement.y * mouseSensitivity, cam->Right()) * mouseAim->Rotation());
         mouseAim->SetRotation(AngleAxis(movement.x * mouseSensitivity, cam->Up()) * mouseAim->Rotation());
+        LimitPitch();
         enableGyroscopeCorrection = true;
     } else if (Use<Device>().isAndroid) {
         FollowGyroscope();
     }
+}
+
+void MouseFlightController::LimitPitch() {
+    const Vec3 aim = mouseAim->Forward();
+    const float flat = glm::length(Vec2(aim.x, aim.z));
+    if (aimPitchLimit <= 0 || flat < 1e-4f) return;
+    const float limit = std::tan(glm::radians(aimPitchLimit));
+    if (std::abs(aim.y) <= flat * limit) return;
+    mouseAim->SetRotation(LookRotation(glm::normalize(Vec3(aim.x, std::copysign(flat * limit, aim.y), aim.z))));
 }
 
 void MouseFlightController::FollowGyroscope() {

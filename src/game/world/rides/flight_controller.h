@@ -37,6 +37,9 @@ public:
     /// Degrees a frame for the stick held over.
     float mouseSensitivity = 3;
     float aimDistance = 500;
+    /// Above 0, the stick aims no higher and no lower than this many degrees off the level, so that held over it
+    /// never turns the aim over onto its back.
+    float aimPitchLimit = 0;
 
 private:
     void OnCreate() override;
@@ -45,6 +48,7 @@ private:
     void OnPhysicsStep() override;
     void Follow();
     void TurnAim();
+    void LimitPitch();
     void FollowGyroscope();
 
     Vec3 frozenDirection{0, 0, 1};

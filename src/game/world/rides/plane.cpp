@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/physics/body.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/type.h"
 #include "game/world/rides/flight_controller.h"
@@ -17,6 +18,16 @@ constexpr float kTakeOffDelay = 0.1f;
 constexpr float kOverride = 0.25f;
 /// A ceiling pushes it down this far in a step.
 constexpr float kCeilingPush = 0.1f;
+/// How far ahead it looks for what it must clear, every so often, and from how high above itself it looks down.
+constexpr float kLookAhead = 8;
+constexpr float kLookEvery = 0.5f;
+constexpr float kLookFrom = 30;
+/// It makes for a point this far above its floor, as it comes round late.
+constexpr float kPullUp = 1;
+/// How many seconds on it looks to where it is being carried.
+constexpr float kCarriedFor = 1;
+/// The sine of the steepest dive that the keys may hold it in.
+constexpr float kSteepestDive = 0.4f;
 
 }
 
@@ -31,6 +42,8 @@ void Plane::Describe(Type<Plane>& type) {
         .Field("yaw", &Plane::yaw)
         .Field("roll", &Plane::roll)
         .Field("yMax", &Plane::yMax)
+        .Field("clearance", &Plane::clearance)
+        .Field("maxBank", &Plane::maxBank)
         .Field("isActive", &Plane::isActive)
         .Field("flightCameraPath", &Plane::flightCameraPath)
         .Field("flightCamera", &Plane::flightCamera)
@@ -84,10 +97,19 @@ void Plane::OnFrame() {
     pitchOverride = std::abs(upwards) > kOverride;
     rollOverride = rollOverride || pitchOverride;
 
-    const Vec3 steer = controller ? Autopilot(controller->MouseAimPos()) : Vec3(0);
+    const Vec3 aim = controller ? controller->MouseAimPos() : Vec3(0);
+    const std::optional<Vec3> climb = controller ? ClimbTarget(aim) : std::nullopt;
+    // Too low, it climbs whatever the keys say; and with a floor to keep to, the keys dive it no steeper than it can
+    // pull out of in time.
+    if (climb) rollOverride = pitchOverride = false;
+    if (clearance > 0 && upwards < 0 && -Owner().Forward().y > kSteepestDive) pitchOverride = false;
+    const Vec3 steer = controller ? Autopilot(climb.value_or(aim)) : Vec3(0);
     SetYaw(steer.y);
     SetPitch(pitchOverride ? upwards : steer.x);
     SetRoll(rollOverride ? sideways : steer.z);
+    // Banked as far as it may go, it only levels its wings, which the right axis's height does.
+    const float level = Owner().Right().y;
+    if (maxBank > 0 && std::abs(level) > std::sin(glm::radians(maxBank)) && roll * level < 0) SetRoll(level);
 }
 
 Vec3 Plane::Autopilot(Vec3 target) const {
@@ -105,6 +127,35 @@ Vec3 Plane::Autopilot(Vec3 target) const {
     const float banking = aggressiveTurnAngle == 0 ? 0 : Clamp01(offTarget / aggressiveTurnAngle);
     const float rolling = Lerp(self.Right().y, yawing, banking);
     return {pitching, yawing, rolling};
+}
+
+std::optional<Vec3> Plane::ClimbTarget(Vec3 target) const {
+    if (clearance <= 0) return std::nullopt;
+    const Vec3 here = Owner().Position();
+    Vec3 ahead = target - here;
+    ahead.y = 0;
+    const float away = glm::length(ahead);
+    if (away < 1e-3f) return std::nullopt;
+    ahead /= away;
+    // Neither the leaf nor its rider is anything to clear.
+    const Filter scenery{.ignore = &Owner()};
+    float highest = -std::numeric_limits<float>::infinity();
+    for (float distance = 0; distance <= kLookAhead; distance += kLookEvery) {
+        const Vec3 above = here + ahead * distance + kUp * kLookFrom;
+        if (const auto hit = Use<Physics>().Raycast(above, -kUp, 2 * kLookFrom, scenery))
+            highest = std::max(highest, hit->point.y);
+    }
+    const float floor = std::min(highest + clearance, yMax);
+    // Where the aim, and where its nose, would have it a little way on, against where it must be. It pulls up for the
+    // nose too, or it would dive on through its floor before it turned.
+    const float aimedHeight = here.y + (target.y - here.y) * std::min(kLookAhead / away, 1.0f);
+    const Vec3 nose = Owner().Forward();
+    const float flatNose = glm::length(Vec2(nose.x, nose.z));
+    const float noseHeight = here.y + nose.y * kLookAhead / std::max(flatNose, 0.2f);
+    // And for where it is carried, which lags behind where it points.
+    const float carriedHeight = here.y + (rigid ? rigid->Velocity().y * kCarriedFor : 0);
+    if (std::min({aimedHeight, noseHeight, carriedHeight}) >= floor) return std::nullopt;
+    return here + ahead * kLookAhead + kUp * (floor + kPullUp - here.y);
 }
 
 void Plane::OnPhysicsStep() {

@@ -14,7 +14,8 @@ class MouseFlightController;
 
 /// Something that flies under its own push, such as the forest's leaf: set off, it flies on and turns so that its
 /// nose follows where the player aims, banking into its turns. Its view and its aim are the flight camera that it
-/// makes for itself. It cannot climb above `yMax`.
+/// makes for itself. It cannot climb above `yMax`, and with a `clearance` it keeps that high above whatever lies under
+/// it and just ahead, so that it rises over trees and hills on its own.
 class Plane : public Component, public IExecutable {
 public:
     static void Describe(Type<Plane>& type);
@@ -35,6 +36,10 @@ public:
     /// Degrees off the aim at which it banks fully into a turn.
     float aggressiveTurnAngle = 10;
     float yMax = 45;
+    /// Metres above the ground, the treetops or the roofs that it keeps to; 0 lets it fly as low as it is aimed.
+    float clearance = 0;
+    /// Above 0, the steepest bank in degrees into which the aim rolls it; it turns on, but no harder.
+    float maxBank = 0;
     Asset<Template> flightCameraPath;
 
 private:
@@ -45,6 +50,8 @@ private:
     Routine TakeOff();
     /// Pitch, yaw and roll that would bring the nose round to a point.
     Vec3 Autopilot(Vec3 target) const;
+    /// The point to make for instead of `target`, if that would take it lower than its clearance.
+    std::optional<Vec3> ClimbTarget(Vec3 target) const;
 
     void SetPitch(float value) { pitch = std::clamp(value, -1.0f, 1.0f); }
     void SetYaw(float value) { yaw = std::clamp(value, -1.0f, 1.0f); }
