@@ -99,8 +99,8 @@ bool Pilot::Follow(const Way& way) {
     for (size_t next = 0; next < way.links.size();) {
         const Link& link = way.links[next];
         const bool passed = link.move == Move::Walk   ? Walk(way.links, next)
-                            : link.move == Move::Drop ? Drop(link.to->paws)
-                                                      : Leap(way.links[next - 1].to->paws, link.to->paws);
+                            : link.move == Move::Drop ? Drop(link.to->Paws())
+                                                      : Leap(way.links[next - 1].to->Paws(), link.to->Paws());
         if (IsOver()) return false;
         if (!passed) {
             constexpr size_t kBlamed = 3;
@@ -115,7 +115,7 @@ bool Pilot::Follow(const Way& way) {
 
 bool Pilot::Walk(std::span<const Link> links, size_t& next) {
     while (next < links.size() && links[next].move == Move::Walk) {
-        const Vec3 spot = links[next].to->paws;
+        const Vec3 spot = links[next].to->Paws();
         const auto arrive = [&] {
             if (glm::length(Towards(spot)) < kLookAhead) return true;
             fingers.Steer(Normalized(Towards(spot)));
@@ -152,7 +152,7 @@ bool Pilot::Leap(Vec3 takeOff, Vec3 landing) {
     if (rise > kCatRadius) {
         const Vec3 level = takeOff + kUp * (rise - kCatRadius - kLedgeGap);
         const Vec3 nearer = takeOff + Normalized(across) * (Terrain::FreeLength(level, level + across) - kLedgeGap);
-        const auto isLevel = [&](const Spot& spot) { return std::abs(spot.paws.y - takeOff.y) < kSameStorey; };
+        const auto isLevel = [&](const Spot& spot) { return std::abs(spot.Paws().y - takeOff.y) < kSameStorey; };
         if (std::ranges::any_of(terrain.ColumnAt(nearer), isLevel)) takeOff = nearer;
     }
     Until(1, [&] {

@@ -152,7 +152,7 @@ std::optional<Vec3> Step::Reach(Pilot& pilot, float reach, float below) {
         if (!way) continue;
         const Ref<Object> chosen = candidates[way->goal];
         if (!pilot.Follow(*way) || !chosen) continue;
-        pilot.Approach(way->links.back().to->paws, kSettleTime);
+        pilot.Approach(way->links.back().to->Paws(), kSettleTime);
         if (!chosen) continue;
         if (goalAt(*chosen).DistanceFrom(pilot.Paws()) <= reach + kShortfall) {
             visited.push_back(chosen);
@@ -175,7 +175,7 @@ void Step::Climb(Pilot& pilot) {
     const Vec3 foot = Candidates().front()->Position();
     std::vector<Goal> tops;
     for (const Spot& spot : pilot.terrain.ColumnAt(foot)) {
-        if (spot.paws.y > foot.y + kCatRadius) tops.push_back(StandingAt(spot.paws));
+        if (spot.Paws().y > foot.y + kCatRadius) tops.push_back(StandingAt(spot.Paws()));
     }
     GoTo(pilot, tops[pilot.Plan(tops).goal].box.min - kUp * kCatRadius);
 }

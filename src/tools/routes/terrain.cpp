@@ -10,7 +10,6 @@
 namespace tools::inline routes {
 namespace {
 
-constexpr float kCell = 0.1f;
 constexpr Int2 kHeadings[] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
 constexpr float kSky = 200;
 /// From the paws to the middle of a ball that just clears the ground.
@@ -74,7 +73,7 @@ Int2 FloorDivide(Int2 cell, int by) {
 
 /// Which of the headings a jump or drop goes along.
 Int2 HeadingOf(const Spot& from, const Link& leap) {
-    return glm::sign(leap.to->cell - from.cell);
+    return glm::sign(leap.to->Cell() - from.Cell());
 }
 
 }
@@ -90,7 +89,7 @@ bool Terrain::IsCluttered(Vec3 paws) {
 }
 
 std::span<Spot> Terrain::ColumnAt(Vec3 point) {
-    return Column(CellOf(point));
+    return ColumnOf(CellOf(point));
 }
 
 void Terrain::Forget() {
@@ -99,33 +98,35 @@ void Terrain::Forget() {
     leaps.clear();
 }
 
-std::span<Spot> Terrain::Column(Int2 cell) {
+std::span<Spot> Terrain::ColumnOf(Int2 cell) {
     const Int2 page = FloorDivide(cell, Page::kCells);
     const Int2 within = cell - page * Page::kCells;
-    Page& columns = pages[{page.x, page.y}];
-    const size_t index = static_cast<size_t>(within.y * Page::kCells + within.x);
-    if (std::exchange(columns.isSampled[index], true)) return columns.columns[index];
-
-    std::vector<Spot> spots;
-    const Vec3 sky(static_cast<float>(cell.x) * kCell, kSky, static_cast<float>(cell.y) * kCell);
-    for (const Hit& hit : Use<Physics>().RaycastAll(sky, -kUp, 2 * kSky, Scenery())) {
-        if (hit.normal.y < kLeastGroundNormal) continue;
-        const auto paws = Rest({sky.x, hit.point.y, sky.z});
-        if (paws && (spots.empty() || spots.back().paws.y - paws->y > kHighestStep)) spots.push_back({cell, *paws});
+    Column& column = pages[{page.x, page.y}].columns[static_cast<size_t>(within.y * Page::kCells + within.x)];
+    if (!std::exchange(column.isSampled, true)) {
+        std::vector<Spot> spots;
+        const Vec3 sky(static_cast<float>(cell.x) * kCell, kSky, static_cast<float>(cell.y) * kCell);
+        for (const Hit& hit : Use<Physics>().RaycastAll(sky, -kUp, 2 * kSky, Scenery())) {
+            if (hit.normal.y < kLeastGroundNormal) continue;
+            const auto paws = Rest({sky.x, hit.point.y, sky.z});
+            if (paws && (spots.empty() || spots.back().height - paws->y > kHighestStep))
+                spots.emplace_back(cell, paws->y);
+        }
+        column = Keep(spots);
     }
-    return columns.columns[index] = Keep(spots);
+    if (column.count == 0) return {};
+    return {&blocks[column.first / kSpotsInBlock][column.first % kSpotsInBlock], column.count};
 }
 
-std::span<Spot> Terrain::Keep(std::span<const Spot> column) {
-    if (column.empty()) return {};
-    if (blocks.empty() || blocks.back().capacity() - blocks.back().size() < column.size()) {
-        blocks.emplace_back().reserve(std::max(kSpotsInBlock, column.size()));
-    }
+Terrain::Column Terrain::Keep(std::span<const Spot> spots) {
+    static_assert(2 * kSky / kHighestStep < kSpotsInBlock);
+    if (spots.empty()) return {.isSampled = true};
+    if (blocks.empty() || kSpotsInBlock - blocks.back().size() < spots.size())
+        blocks.emplace_back().reserve(kSpotsInBlock);
     // A block never grows past what it reserved, so its spots stay where they are.
     std::vector<Spot>& block = blocks.back();
-    const size_t first = block.size();
-    block.insert(block.end(), column.begin(), column.end());
-    return {block.data() + first, column.size()};
+    const auto first = static_cast<uint32_t>((blocks.size() - 1) * kSpotsInBlock + block.size());
+    block.insert(block.end(), spots.begin(), spots.end());
+    return {.first = first, .count = static_cast<uint16_t>(spots.size()), .isSampled = true};
 }
 
 Spot* Terrain::Nearest(Vec3 paws) {
@@ -136,9 +137,9 @@ Spot* Terrain::Nearest(Vec3 paws) {
     float least = kInfinity;
     for (int x = -kAround; x <= kAround; ++x) {
         for (int z = -kAround; z <= kAround; ++z) {
-            for (Spot& spot : Column(CellOf(paws) + Int2(x, z))) {
-                const float climb = std::max(spot.paws.y - paws.y, 0.0f);
-                const float distance = glm::distance(spot.paws, paws) + climb * kClimbWeight;
+            for (Spot& spot : ColumnOf(CellOf(paws) + Int2(x, z))) {
+                const float climb = std::max(spot.Paws().y - paws.y, 0.0f);
+                const float distance = glm::distance(spot.Paws(), paws) + climb * kClimbWeight;
                 if (distance >= least) continue;
                 least = distance;
                 nearest = &spot;
@@ -149,8 +150,8 @@ Spot* Terrain::Nearest(Vec3 paws) {
 }
 
 Spot* Terrain::StepFrom(const Spot& spot, Int2 heading) {
-    for (Spot& next : Column(spot.cell + heading)) {
-        if (std::abs(next.paws.y - spot.paws.y) <= kHighestStep) return &next;
+    for (Spot& next : ColumnOf(spot.Cell() + heading)) {
+        if (std::abs(next.Paws().y - spot.Paws().y) <= kHighestStep) return &next;
     }
     return nullptr;
 }
@@ -171,7 +172,7 @@ std::vector<Link> Terrain::Links(Spot& spot) {
     size_t leap = spot.firstLeap;
     const size_t lastLeap = spot.firstLeap + spot.leapCount;
     for (size_t i = 0; i < std::size(kHeadings); ++i) {
-        if (Spot* next = steps[i]) links.push_back({next, Move::Walk, glm::distance(spot.paws, next->paws) + toll});
+        if (Spot* next = steps[i]) links.push_back({next, Move::Walk, glm::distance(spot.Paws(), next->Paws()) + toll});
         for (; leap < lastLeap && HeadingOf(spot, leaps[leap]) == kHeadings[i]; ++leap) links.push_back(leaps[leap]);
     }
     return links;
@@ -179,11 +180,11 @@ std::vector<Link> Terrain::Links(Spot& spot) {
 
 void Terrain::AddLeaps(Spot& spot, Int2 heading, bool atBrink) {
     for (int cells = 2; cells <= kLongestLeapCells; ++cells) {
-        for (Spot& landing : Column(spot.cell + heading * cells)) {
-            const float rise = landing.paws.y - spot.paws.y;
-            const float length = glm::length(Flat(landing.paws - spot.paws));
+        for (Spot& landing : ColumnOf(spot.Cell() + heading * cells)) {
+            const float rise = landing.Paws().y - spot.Paws().y;
+            const float length = glm::length(Flat(landing.Paws() - spot.Paws()));
             if (rise > kHighestJump || length > kLongestLeap || (rise <= kHighestStep && !atBrink)) continue;
-            if (!CanLeap(spot.paws, landing.paws)) continue;
+            if (!CanLeap(spot.Paws(), landing.Paws())) continue;
             const bool drops = rise < -kHighestStep && length <= kLongestDrop + kCell / 10;
             const float effort = drops ? kDropCost : rise > kHighestStep ? kJumpCost : kGapCost;
             leaps.push_back({&landing, drops ? Move::Drop : Move::Jump, effort + 2 * length + std::abs(rise)});

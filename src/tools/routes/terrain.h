@@ -14,6 +14,8 @@ namespace tools::inline routes {
 
 /// The cat is a ball of this radius.
 inline constexpr float kCatRadius = 0.1f;
+/// The grid's cells are this wide.
+inline constexpr float kCell = 0.1f;
 
 inline Vec3 Flat(Vec3 vector) {
     return {vector.x, 0, vector.z};
@@ -36,8 +38,15 @@ struct Link {
 struct Spot {
     static constexpr uint32_t kLeapsUnknown = ~0u;
 
-    Int2 cell;
-    Vec3 paws;
+    Spot(Int2 cell, float height) : x(static_cast<int16_t>(cell.x)), z(static_cast<int16_t>(cell.y)), height(height) {}
+
+    Int2 Cell() const { return {x, z}; }
+    /// Over the middle of its cell.
+    Vec3 Paws() const { return {static_cast<float>(x) * kCell, height, static_cast<float>(z) * kCell}; }
+
+    /// The cell, which reaches three kilometres out either way.
+    int16_t x, z;
+    float height;
     /// What it costs to come here, for having got stuck on the way before.
     float grudge = 0;
     /// The jumps and drops from here are `leapCount` of the terrain's, from `firstLeap`; they take casts to find, while
@@ -72,18 +81,24 @@ public:
     static bool IsCluttered(Vec3 paws);
 
 private:
+    /// Where a column's spots are kept, once it is sampled.
+    struct Column {
+        uint32_t first = 0;
+        uint16_t count = 0;
+        bool isSampled = false;
+    };
     /// A square of columns. A search over open land samples hundreds of thousands of them, so a column costs no more
-    /// than its spots and the span that finds them.
+    /// than its spots and the few bytes that find them.
     struct Page {
         static constexpr int kCells = 16;
-        std::array<std::span<Spot>, kCells * kCells> columns;
-        std::array<bool, kCells * kCells> isSampled{};
+        std::array<Column, kCells * kCells> columns;
     };
-    /// Spots never move once sampled, for ways point at them, and each column's lie together.
+    /// Spots never move once sampled, for ways point at them, and each column's lie together in one block. A column
+    /// has no more spots than fit between the sky and the depths a step apart, which is fewer than a block holds.
     static constexpr size_t kSpotsInBlock = 4096;
 
-    std::span<Spot> Column(Int2 cell);
-    std::span<Spot> Keep(std::span<const Spot> column);
+    std::span<Spot> ColumnOf(Int2 cell);
+    Column Keep(std::span<const Spot> column);
     Spot* StepFrom(const Spot& spot, Int2 heading);
     void AddLeaps(Spot& spot, Int2 heading, bool atBrink);
 

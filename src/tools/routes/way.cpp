@@ -72,10 +72,10 @@ std::optional<Way> FindWay(Terrain& terrain, Vec3 from, std::span<const Goal> go
         Spot* spot = leads.top().spot;
         leads.pop();
         if (std::exchange(spot->done, true)) continue;
-        const auto met = std::ranges::find_if(goals, [&](const Goal& goal) { return goal.IsMetAt(spot->paws); });
+        const auto met = std::ranges::find_if(goals, [&](const Goal& goal) { return goal.IsMetAt(spot->Paws()); });
         if (met != goals.end()) return Way{TraceBack(spot), static_cast<size_t>(met - goals.begin())};
 
-        const float costHere = spot->cost + (Terrain::IsCluttered(spot->paws) ? kClutterCost : 0);
+        const float costHere = spot->cost + (Terrain::IsCluttered(spot->Paws()) ? kClutterCost : 0);
         for (const Link& link : terrain.Links(*spot)) {
             const float cost = costHere + link.cost + link.to->grudge;
             if (link.to->search != search) ++visited;
@@ -84,7 +84,7 @@ std::optional<Way> FindWay(Terrain& terrain, Vec3 from, std::span<const Goal> go
             next.cost = cost;
             next.from = spot;
             next.move = link.move;
-            leads.push({cost + LeastDistance(goals, link.to->paws), link.to});
+            leads.push({cost + LeastDistance(goals, link.to->Paws()), link.to});
         }
     }
     return std::nullopt;
