@@ -42,14 +42,24 @@ void Arrangement::Update(std::span<Canvas* const> canvases, Vec2 screen, float p
     for (Canvas* canvas : canvases) Place(*canvas, whole, {Vec2(0), whole.size});
 }
 
+void Arrangement::Survey(std::span<Widget* const> roots, Vec2 screen, const Showing& shown) {
+    widgets.clear();
+    modal = nullptr;
+    survey = &shown;
+    const Widget::Place whole{screen, Mat3(1), {Vec2(0), screen}, 1, true};
+    for (Widget* root : roots) Place(*root, whole, {Vec2(0), whole.size});
+    survey = nullptr;
+}
+
 void Arrangement::Place(Widget& widget, const Widget::Place& parent, Rect room) {
     Widget::Place& placed = widget.placed = parent;
     if (!dynamic_cast<Canvas*>(&widget)) {
-        placed.size = widget.Measure(room.size);
+        placed.size = widget.Measure(room.size, survey);
         placed.toScreen = parent.toScreen * ToParent(widget, placed.size, room);
     }
     placed.opacity *= Clamp01(widget.opacity);
-    placed.shown = placed.opacity > 0;
+    // A survey measures what fades in as well.
+    placed.shown = placed.opacity > 0 || survey;
     if (!placed.shown) return;
     if (widget.modal) {
         modal = widget;
@@ -64,19 +74,24 @@ void Arrangement::Place(Widget& widget, const Widget::Place& parent, Rect room) 
 
 void Arrangement::PlaceChildren(const Object& object, const Widget::Place& parent) {
     const Layout* layout = object.Get<Layout>();
-    const std::vector<Layout::Cell> cells = layout ? layout->Cells(parent.size) : std::vector<Layout::Cell>();
+    const std::vector<Layout::Cell> cells = layout ? layout->Cells(parent.size, survey) : std::vector<Layout::Cell>();
     auto cell = cells.begin();
     for (int index = 0; index < object.ChildCount(); ++index) {
         const Object& child = object.Child(index);
-        if (!child.IsActive()) continue;
         Widget* widget = child.Get<Widget>();
+        if (!Counts(child, widget)) continue;
         if (!widget) {
             PlaceChildren(child, parent);
-        } else if (widget->IsRunning()) {
+        } else {
             const Rect room = cell != cells.end() && cell->widget == widget ? cell++->rect : Rect{Vec2(0), parent.size};
             if (!dynamic_cast<Canvas*>(widget)) Place(*widget, parent, room);
         }
     }
+}
+
+bool Arrangement::Counts(const Object& object, const Widget* widget) const {
+    if (survey) return (*survey)(object);
+    return object.IsActive() && (!widget || widget->IsRunning());
 }
 
 void Arrangement::Paint(Brush brush) const {

@@ -12,23 +12,25 @@ void Layout::Describe(Type<Layout>& type) {
         .Field("align", &Layout::align);
 }
 
-std::vector<Layout::Cell> Layout::Cells(Vec2 size) const {
+std::vector<Layout::Cell> Layout::Cells(Vec2 size, const Showing* survey) const {
     const Rect room = padding.Inside({Vec2(0), size});
-    std::vector<Cell> cells = Measured(room.size);
+    std::vector<Cell> cells = Measured(room.size, survey);
     flow == Flow::Grid ? PlaceInGrid(cells, room) : PlaceInLine(cells, room);
     return cells;
 }
 
-Vec2 Layout::ContentSize(Vec2 given) const {
-    return Extent(Measured(padding.Inside({Vec2(0), given}).size)) + padding.Total();
+Vec2 Layout::ContentSize(Vec2 given, const Showing* survey) const {
+    return Extent(Measured(padding.Inside({Vec2(0), given}).size, survey)) + padding.Total();
 }
 
-std::vector<Layout::Cell> Layout::Measured(Vec2 room) const {
+std::vector<Layout::Cell> Layout::Measured(Vec2 room, const Showing* survey) const {
     room[Axis()] = 0;
     std::vector<Cell> cells;
     for (int index = 0; index < Owner().ChildCount(); ++index) {
         Widget* child = Owner().Child(index).Get<Widget>();
-        if (child && child->IsRunning() && !child->floats) cells.push_back({child, {Vec2(0), child->Measure(room)}});
+        if (child && TakesPart(*child, survey) && !child->floats) {
+            cells.push_back({child, {Vec2(0), child->Measure(room, survey)}});
+        }
     }
     return cells;
 }

@@ -22,9 +22,9 @@ public:
         Rect rect;
     };
 
-    std::vector<Cell> Cells(Vec2 size) const;
+    std::vector<Cell> Cells(Vec2 size, const Showing* survey = nullptr) const;
     /// The size that just holds the children. `given` is zero on the axes that are not decided yet.
-    Vec2 ContentSize(Vec2 given) const;
+    Vec2 ContentSize(Vec2 given, const Showing* survey = nullptr) const;
 
     Flow flow = Flow::Row;
     int columns = 3;
@@ -35,7 +35,7 @@ public:
 
 private:
     /// The children with the sizes that they ask for.
-    std::vector<Cell> Measured(Vec2 room) const;
+    std::vector<Cell> Measured(Vec2 room, const Showing* survey) const;
     Vec2 Extent(const std::vector<Cell>& cells) const;
     void PlaceInLine(std::vector<Cell>& cells, Rect room) const;
     void PlaceInGrid(std::vector<Cell>& cells, Rect room) const;

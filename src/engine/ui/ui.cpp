@@ -61,6 +61,10 @@ Ui::Ui() : parts(std::make_unique<Parts>()) {
 
 Ui::~Ui() = default;
 
+Vec2 Ui::ReferenceSize() const {
+    return parts->theme.reference;
+}
+
 float Ui::Scale() const {
     const Vec2 scales = glm::max(screen, 1.0f) / parts->theme.reference;
     return std::min(scales.x, scales.y);

@@ -29,6 +29,8 @@ public:
     /// In pixels. It follows the renderer's, if there is one.
     void SetScreenSize(Vec2 pixels) { screen = pixels; }
     Vec2 ScreenSize() const { return screen; }
+    /// The smallest screen, in units: any window shows at least this much.
+    Vec2 ReferenceSize() const;
     /// Pixels to a unit of the interface.
     float Scale() const;
     /// A language tag such as "ja", which chooses among regional forms of the same character.

@@ -20,7 +20,11 @@ void Widget::Describe(Type<Widget>& type) {
         .Field("floats", &Widget::floats);
 }
 
-Vec2 Widget::Measure(Vec2 parentSize) const {
+bool TakesPart(const Widget& widget, const Showing* survey) {
+    return survey ? (*survey)(widget.Owner()) : widget.IsRunning();
+}
+
+Vec2 Widget::Measure(Vec2 parentSize, const Showing* survey) const {
     const Vec2 span = glm::max(parentSize * (anchor.max - anchor.min) - margin.Total(), 0.0f);
     const Vec2 given(anchor.Stretches(0) ? span.x : size.x, anchor.Stretches(1) ? span.y : size.y);
     if (given.x != 0 && given.y != 0) return given;
@@ -28,7 +32,7 @@ Vec2 Widget::Measure(Vec2 parentSize) const {
     // A text decides over the picture behind it, and laid-out children over both.
     Vec2 content(0);
     if (const Layout* layout = Get<Layout>()) {
-        content = layout->ContentSize(given);
+        content = layout->ContentSize(given, survey);
     } else if (const auto graphics = Owner().GetAll<Graphic>(); !graphics.empty()) {
         content = graphics.back()->NaturalSize(given);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "engine/scene/component.h"
@@ -8,6 +9,14 @@
 
 namespace engine::inline ui {
 
+class Widget;
+
+/// Says which objects count as shown when a tree of widgets is surveyed: laid out as it would be if they were, whether
+/// they are awake or not. In play, the widgets that are running are shown.
+using Showing = std::function<bool(const Object&)>;
+/// Whether a widget takes room when it is arranged, with `survey` if that is given.
+bool TakesPart(const Widget& widget, const Showing* survey);
+
 /// A rectangle on a canvas, placed within the nearest widget above it. Lengths are units of the interface: pixels of a
 /// 1280x720 window, with y upwards. It also follows its object's local position, roll and scale, which clips animate.
 class Widget : public Component {
@@ -15,7 +24,7 @@ public:
     static void Describe(Type<Widget>& type);
 
     /// The size that it takes in a parent of this size.
-    Vec2 Measure(Vec2 parentSize) const;
+    Vec2 Measure(Vec2 parentSize, const Showing* survey = nullptr) const;
     /// The widget that it is placed within.
     Widget* Parent() const;
 

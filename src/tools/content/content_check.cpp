@@ -1,5 +1,7 @@
 #include "tools/content/content_check.h"
 
+#include "tools/content/text_fit.h"
+
 #include "engine/scene/assets.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template_reader.h"
@@ -8,11 +10,12 @@
 namespace tools::inline content {
 namespace {
 
-void Inspect(Object& top, const TemplateReader& reader) {
+void Inspect(Object& top, const TemplateReader& reader, std::string_view file) {
     for (const auto& asset : reader.NamedAssets()) asset->Get();
     top.ForEach(Include::Inactive, [](const Object& object) {
         for (const auto& component : object.Components()) component->Guard([&] { component->Check(); });
     });
+    CheckTextsFit(top, file);
 }
 
 }
@@ -27,13 +30,13 @@ void CheckContent() {
         Scene scene(scenes.NameAt(index), index);
         TemplateReader reader;
         reader.BuildScene(*source, scene.Top());
-        Inspect(scene.Top(), reader);
+        Inspect(scene.Top(), reader, source.Name());
         Use<Assets>().ForgetUnused();
     }
 
     for (const Asset<Template>& source : Use<Assets>().List<Template>("templates")) {
         TemplateReader reader;
-        if (source) Inspect(*reader.Build(*source, std::string(source.Name())), reader);
+        if (source) Inspect(*reader.Build(*source, std::string(source.Name())), reader, source.Name());
     }
 }
 

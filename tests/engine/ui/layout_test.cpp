@@ -1,6 +1,7 @@
 #include "engine/render/painter.h"
 #include "engine/ui/label.h"
 #include "engine/ui/test_ui.h"
+#include "engine/ui/text/fonts.h"
 
 namespace engine {
 namespace {
@@ -65,6 +66,21 @@ TEST_F(Arranging, LabelsWrapThenShrinkThenOwnUp) {
     }
     label.text = "a\U0010FFF0";
     EXPECT_EQ(label.MissingGlyphs(), "\U0010FFF0");
+}
+
+TEST_F(Arranging, HanCharactersTakeTheFormsOfTheReadersRegion) {
+    // These are drawn differently in Japan, in Korea and in mainland China, and one face of the collection has each.
+    Fonts& fonts = Use<Ui>().GetFonts();
+    std::set<std::vector<uint16_t>> forms;
+    for (const char* language : {"ja", "ko", "zh"}) {
+        fonts.SetLanguage(language);
+        std::vector<uint16_t> numbers;
+        for (const Glyph& glyph : fonts.Shape(U"直骨次")) numbers.push_back(glyph.number);
+        EXPECT_THAT(numbers, testing::Not(testing::Contains(0))) << language;
+        forms.insert(numbers);
+    }
+    fonts.SetLanguage("en");
+    EXPECT_EQ(forms.size(), 3u);
 }
 
 TEST_F(Arranging, MarkupColoursLettersUnlessItIsOff) {

@@ -35,13 +35,22 @@ TEST_F(Texts, EveryLanguageOfTheGameIsSound) {
     CheckTexts();
 }
 
-TEST_F(Texts, ALanguageThatLacksATextOrItsPlaceholderIsFaulted) {
-    Write("texts/en.txt", "1 one\n2 {0} coins");
-    Write("texts/de.txt", "1 eins");
-    Write("texts/es.txt", "1 uno\n2 monedas");
+TEST_F(Texts, ALanguageThatLacksATextItsPlaceholdersOrAGlyphIsFaulted) {
+    Write("texts/en.txt", "1 one\n2 {0} coins\n3 {0} of {0}\n4 four\n5 {0}");
+    Write("texts/de.txt", "1 eins\n3 {0} von {0}\n4 vier \U0010FFF0\n5 {0");
+    Write("texts/es.txt", "1 uno\n2 monedas\n3 {0} de {1}\n4 cuatro\n5 {0}}");
+    Write("texts/jp.txt", "1 一つ\n2 コイン{0}枚\n3 {0}の{0}\n4 四\n5 {0}");
     CheckTexts();
-    EXPECT_THAT(Errors(), testing::IsSupersetOf({"Text 2 is missing in 'de'.",
-                                                 "Text 2 in 'es' and its English differ in their placeholder."}));
+    const std::vector<std::string> errors = Errors();
+    EXPECT_THAT(errors, testing::IsSupersetOf({
+                            "Text 2 is missing in 'de'.",
+                            "Text 4 in 'de' has characters that no font has: \U0010FFF0",
+                            "Text 5 in 'de' and its English differ in their placeholders.",
+                            "Text 2 in 'es' and its English differ in their placeholders.",
+                            "Text 3 in 'es' and its English differ in their placeholders.",
+                            "Text 5 in 'es' and its English differ in their placeholders.",
+                        }));
+    EXPECT_THAT(errors, testing::Not(testing::Contains(testing::HasSubstr("'jp'"))));
 }
 
 TEST_F(Texts, FollowTheDeviceAndFallBackToEnglish) {

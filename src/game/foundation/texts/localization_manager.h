@@ -37,6 +37,9 @@ private:
 std::string Localized(int id, std::string_view value = {});
 std::string Localized(int id, int value);
 
+/// The texts of a language as its file holds them, if there is one. Repeated ids are logged.
+std::optional<TextTable> ReadTexts(std::string_view code);
+
 /// Logs what is wrong in any language's file.
 void CheckTexts();
 
