@@ -134,7 +134,7 @@ void CheckTextsFit(Object& top, std::string_view file) {
     const auto listed = std::ranges::find(kRooms, file, &std::pair<std::string_view, Vec2>::first);
     const Vec2 room = listed != std::end(kRooms) ? listed->second : ui.ReferenceSize();
     const std::string shownLanguage = ui.GetFonts().Language();
-    /// For each label and text, the first text that overflowed and then the languages in which it does.
+    // For each label and text: the first text that overflowed, then the languages in which it does.
     std::map<std::pair<const Shown*, int>, std::vector<std::string>> overflowing;
     Arrangement arrangement;
     for (const Language& language : kLanguages) {
