@@ -2,6 +2,7 @@
 
 #include "engine/scene/types.h"
 #include "game/world/props/balloon.h"
+#include "game/world/props/paint_spill.h"
 #include "game/world/props/prayer_wheel.h"
 #include "game/world/props/slack_after_bounce.h"
 #include "game/world/props/start_as_kinematic.h"
@@ -16,6 +17,7 @@ void RegisterLevelProps(World&) {
     types.Add<horeni2>("horeni2");
     types.Add<PrayerWheel>("PrayerWheel");
     types.Add<SlackAfterBounce>("SlackAfterBounce");
+    types.Add<PaintSpill>("PaintSpill");
 }
 
 }
