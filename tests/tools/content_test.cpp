@@ -40,12 +40,12 @@ TEST_F(ContentCheck, FindsFaultsInWhatNothingUses) {
 // clang-format off
 const std::set<std::string_view> kStillToPlace = {
     "KnockBillboard", "KnockPole",
-    "DropCookingPot", "DropMirror", "TurnOnCeilingFan",
+    "DropCookingPot", "TurnOnCeilingFan",
     "DropTrashCan",
-    "DropTreeTrunkToWater", "CatchFish", "GlideDownFromHill", "ScratchPillow", "KnockTvRemote",
+    "DropTreeTrunkToWater", "CatchFish", "GlideDownFromHill", "ScratchPillow",
     "KnockWarningTable", "ScratchTowel", "JumpInLifebuoy", "SwimmingTableToWater", "DropRegal",
     "EatDriedFish", "GoToTown", "FindElixir_GiantGrowth", "GetCabbageOutside", "DropMilk", "DropCoffeemaker",
-    "DropClothes", "DropTowel", "ScoreBilliardBall", 
+    "DropClothes", "DropTowel",
     "KnockWood_Fireplace", "KnockCap", "DropIceCreamCartToWater", "DropRegalToWater", "DropMoney",
     "QuestSeedCatchPrey"};
 // clang-format on
