@@ -239,13 +239,16 @@ TEST_F(Friends, MeetPlayAndEndTheRoundTogether) {
     const float hungry = food(b);
     b.Ask("route " + meal.string());
     EXPECT_GT(food(b), hungry + 0.1f) << "a meal feeds the cat that eats it";
-    // Her food lasts two minutes of play, which her game plays through as fast as it can.
+    // Her food lasts two minutes of play, which her game plays through as fast as it can. Meals come meanwhile, from
+    // her game and, the longer that takes on the wall clock, from the others' too; she waits where none is laid out,
+    // by the fence behind the first spawn point, so that none lands under her.
+    c.Ask("place \"" + cleoName + "_Player\" 8 0 0.8");
     bool starved = false;
     for (int seconds = 0; seconds < 240 && !starved; seconds += 5) {
         c.Ask("step 300");
         starved = c.Shows("Your cat is starving! Time for a meal.");
     }
-    EXPECT_TRUE(starved) << ::testing::PrintToString(c.Texts());
+    EXPECT_TRUE(starved) << "food " << food(c) << "; " << ::testing::PrintToString(c.Texts());
 
     // Anna, who built the house, goes; the round goes on for the others, and ends for both at once.
     a.Quit();
