@@ -35,19 +35,14 @@ TEST_F(ContentCheck, FindsFaultsInWhatNothingUses) {
                                                testing::HasSubstr("forgotten.yaml:2: 'torn' cannot be loaded")));
 }
 
-// The quest types and kinds of seed that no level offers yet. The houses still to be built take them up, so this list
+// The quest types and kinds of seed that no level offers yet. The levels still to be built take them up, so this list
 // only ever shrinks; whatever is not on it must stay in some level.
 // clang-format off
 const std::set<std::string_view> kStillToPlace = {
-    "KnockBillboard", "KnockPole",
-    "DropCookingPot", "TurnOnCeilingFan",
-    "DropTrashCan",
-    "DropTreeTrunkToWater", "CatchFish", "GlideDownFromHill", "ScratchPillow",
-    "KnockWarningTable", "ScratchTowel", "JumpInLifebuoy", "SwimmingTableToWater", "DropRegal",
-    "EatDriedFish", "GoToTown", "FindElixir_GiantGrowth", "GetCabbageOutside", "DropMilk", "DropCoffeemaker",
-    "DropClothes", "DropTowel",
-    "KnockWood_Fireplace", "KnockCap", "DropIceCreamCartToWater", "DropRegalToWater", "DropMoney",
-    "QuestSeedCatchPrey"};
+    "TurnOnCeilingFan", "DropTrashCan", "DropCoffeemaker", "DropRegal", "DropMoney", "ScratchPillow", "ScratchTowel",
+    "KnockBillboard", "KnockPole", "KnockWarningTable", "CatchFish", "DropTreeTrunkToWater", "DropRegalToWater",
+    "DropIceCreamCartToWater", "SwimmingTableToWater", "JumpInLifebuoy", "GlideDownFromHill", "GoToTown",
+    "GetCabbageOutside", "FindElixir_GiantGrowth", "QuestSeedCatchPrey"};
 // clang-format on
 
 TEST_F(ContentCheck, EveryQuestTypeSeedAndAchievementIsInSomeLevel) {
