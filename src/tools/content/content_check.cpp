@@ -20,9 +20,7 @@ void Inspect(Object& top, const TemplateReader& reader, std::string_view file) {
 
 }
 
-void CheckContent() {
-    CheckTexts();
-
+void ForEachSceneOfTheBuild(const std::function<void(Object&, const TemplateReader&, std::string_view)>& visit) {
     const Scenes& scenes = Use<Scenes>();
     for (int index = 0; index < scenes.BuildCount(); ++index) {
         const Asset<Template> source(scenes.PathAt(index));
@@ -30,9 +28,14 @@ void CheckContent() {
         Scene scene(scenes.NameAt(index), index);
         TemplateReader reader;
         reader.BuildScene(*source, scene.Top());
-        Inspect(scene.Top(), reader, source.Name());
+        visit(scene.Top(), reader, source.Name());
         Use<Assets>().ForgetUnused();
     }
+}
+
+void CheckContent() {
+    CheckTexts();
+    ForEachSceneOfTheBuild(Inspect);
 
     for (const Asset<Template>& source : Use<Assets>().List<Template>("templates")) {
         TemplateReader reader;

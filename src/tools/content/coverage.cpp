@@ -1,5 +1,7 @@
 #include "tools/content/coverage.h"
 
+#include "tools/content/content_check.h"
+
 #include "engine/scene/assets.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/settings.h"
@@ -28,14 +30,8 @@ bool CountsMoreThanQuests(std::string_view id) {
 Coverage Survey() {
     Coverage coverage;
     Types& types = Use<Types>();
-    const Scenes& scenes = Use<Scenes>();
-    for (int index = 0; index < scenes.BuildCount(); ++index) {
-        const Asset<Template> source(scenes.PathAt(index));
-        if (!source) continue;
-        Scene scene(scenes.NameAt(index), index);
-        TemplateReader reader;
-        reader.BuildScene(*source, scene.Top());
-        scene.Top().ForEach(Include::Inactive, [&](const Object& object) {
+    ForEachSceneOfTheBuild([&](Object& top, const TemplateReader&, std::string_view) {
+        top.ForEach(Include::Inactive, [&](const Object& object) {
             for (const auto& component : object.Components()) {
                 if (const auto* quest = dynamic_cast<const ActivityQuest*>(component.get()))
                     coverage.questTypes.emplace(quest->TypeName());
@@ -43,17 +39,14 @@ Coverage Survey() {
                     coverage.seedKinds.insert(types.Of(typeid(*component)).name);
             }
         });
-        Use<Assets>().ForgetUnused();
-    }
+    });
     return coverage;
 }
 
 Gaps FindGaps(const Coverage& coverage) {
     Gaps gaps;
     for (const std::string_view type : QuestsData::kActivityTypes)
-        if (!ActivityQuest::CanHaveRecord(type) || coverage.questTypes.contains(type))
-            continue;
-        else
+        if (ActivityQuest::CanHaveRecord(type) && !coverage.questTypes.contains(type))
             gaps.questTypes.emplace_back(type);
 
     const Types& types = Use<Types>();
