@@ -10,4 +10,8 @@ namespace tools::inline postcards {
 /// `folder`. A picture that is newer than what it shows is left alone. Returns how many were taken.
 int TakePostcards(const std::filesystem::path& folder);
 
+/// Lays the postcards of `folder` side by side, in the order of play, into one picture at `file`:
+/// a look at every level at once. Returns how many cards it holds.
+int MakeContactSheet(const std::filesystem::path& folder, const std::filesystem::path& file);
+
 }
