@@ -5,6 +5,7 @@
 #include <thread>
 #include <utility>
 
+#include "engine/core/files.h"
 #include "engine/core/heap.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
@@ -51,6 +52,9 @@ void Play(const std::string& title, const std::string& variant) {
     auto display = Display::OpenWindow(title, kWindowSize);
     std::string folder = title;
     for (char& letter : folder) letter = static_cast<char>(std::tolower(letter));
+    if (const auto icon = ShareFolder() / "baked/ui/app" / (folder + ".png"); std::filesystem::exists(icon)) {
+        display->SetIcon(Bitmap::Load(icon));
+    }
     const Device device = Device::Detect(folder);
     LogToFile(device.dataFolder / "log.txt");
 

@@ -42,6 +42,8 @@ public:
     virtual bool IsFullScreen() const { return false; }
     /// Fills the screen at `size`, one of `Resolutions`, or at the screen's own with none; or goes back to a window.
     virtual void SetFullScreen(bool, Int2 = {}) {}
+    /// What the desktop shows for the window; a picture that nobody sees has none.
+    virtual void SetIcon(const Bitmap&) {}
     /// The sizes that the screen offers, smallest first.
     virtual std::vector<Int2> Resolutions() const { return {}; }
 };

@@ -82,6 +82,14 @@ public:
         SDL_SetWindowFullscreen(window.get(), on ? SDL_WINDOW_FULLSCREEN : 0);
     }
 
+    void SetIcon(const Bitmap& icon) override {
+        const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
+            SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Bitmap::Pixel*>(icon.pixels.data()), icon.width, icon.height,
+                                               32, icon.width * 4, SDL_PIXELFORMAT_RGBA32),
+            SDL_FreeSurface);
+        if (surface) SDL_SetWindowIcon(window.get(), surface.get());
+    }
+
     std::vector<Int2> Resolutions() const override {
         const int screen = SDL_GetWindowDisplayIndex(window.get());
         std::vector<Int2> sizes;
