@@ -6,6 +6,7 @@
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/gtx/matrix_decompose.hpp>
 #include <numeric>
+#include <optional>
 
 #include "engine/core/content_error.h"
 #include "engine/core/files.h"
@@ -55,6 +56,43 @@ const tinygltf::Value& Extra(const tinygltf::Value& extras, const std::string& k
     return extras.Has(key) ? extras.Get(key) : kNone;
 }
 
+template <class Vector>
+Vector Numbers(const tinygltf::Value& list, Vector value) {
+    for (int i = 0; i < std::min<int>(value.length(), list.ArrayLen()); ++i) {
+        value[i] = static_cast<float>(list.Get(i).GetNumberAsDouble());
+    }
+    return value;
+}
+
+/// Where a mesh's positions, stored as fractions, sit in the space of its nodes, which carry the scale back.
+struct PositionFrame {
+    Vec3 centre{0};
+    float extent = 1;
+};
+
+std::optional<PositionFrame> ReadPositionFrame(const tinygltf::Mesh& mesh) {
+    const tinygltf::Value& frame = Extra(mesh.extras, "positionFrame");
+    if (!frame.IsObject()) return std::nullopt;
+    const float extent = static_cast<float>(Extra(frame, "extent").GetNumberAsDouble());
+    Require(extent > 0 && std::isfinite(extent), "a mesh's frame has no size");
+    return PositionFrame{Numbers(Extra(frame, "centre"), Vec3(0)), extent};
+}
+
+/// How a material stretches and moves its texture's coordinates, which the baker uses to keep them in whole numbers.
+struct TextureTransform {
+    Vec2 offset{0};
+    Vec2 scale{1};
+
+    bool IsNone() const { return offset == Vec2(0) && scale == Vec2(1); }
+};
+
+TextureTransform ReadTextureTransform(const tinygltf::Material& material) {
+    const auto& extensions = material.pbrMetallicRoughness.baseColorTexture.extensions;
+    const auto found = extensions.find("KHR_texture_transform");
+    if (found == extensions.end()) return {};
+    return {Numbers(Extra(found->second, "offset"), Vec2(0)), Numbers(Extra(found->second, "scale"), Vec2(1))};
+}
+
 /// A picture's address climbs from the model's folder to the root of the assets, and goes on with its asset path.
 std::string TexturePath(const tinygltf::Model& file, int texture) {
     if (texture < 0) return {};
@@ -88,7 +126,8 @@ MaterialData ReadMaterial(const tinygltf::Model& file, const tinygltf::Material&
     };
 }
 
-NodeData ReadNode(const tinygltf::Node& source, int parent) {
+/// `frame` is the frame of the node's mesh, which the node's own place and size leave out.
+NodeData ReadNode(const tinygltf::Node& source, int parent, const std::optional<PositionFrame>& frame) {
     NodeData node{.name = source.name, .parent = parent, .mesh = source.mesh, .skin = source.skin};
     node.position = Overlay(Vec3(0), source.translation);
     node.scale = Overlay(Vec3(1), source.scale);
@@ -99,6 +138,11 @@ NodeData ReadNode(const tinygltf::Node& source, int parent) {
         Vec4 perspective;
         glm::decompose(Mat4(glm::make_mat4(source.matrix.data())), node.scale, node.rotation, node.position, skew,
                        perspective);
+    }
+    if (frame) {
+        // In the steps that the baker took the other way, so that a node that it did not move comes back unmoved.
+        node.scale /= frame->extent;
+        node.position -= node.rotation * (node.scale * frame->centre);
     }
     node.position *= kMirror;
     node.rotation = Quat(node.rotation.w, node.rotation.x, -node.rotation.y, -node.rotation.z);
@@ -111,8 +155,14 @@ public:
     explicit Reader(const tinygltf::Model& file) : file(file), nodeIndex(file.nodes.size(), -1) {}
 
     ModelData Read() {
-        for (const auto& material : file.materials) model.materials.push_back(ReadMaterial(file, material));
-        for (const auto& mesh : file.meshes) model.meshes.push_back(ReadMesh(mesh));
+        for (const auto& material : file.materials) {
+            model.materials.push_back(ReadMaterial(file, material));
+            textureTransforms.push_back(ReadTextureTransform(material));
+        }
+        for (const auto& mesh : file.meshes) {
+            positionFrames.push_back(ReadPositionFrame(mesh));
+            model.meshes.push_back(ReadMesh(mesh, positionFrames.back()));
+        }
         ReadNodes();
         for (const auto& skin : file.skins) model.skins.push_back(ReadSkin(skin));
         for (const auto& animation : file.animations) model.clips.push_back(ReadClip(animation));
@@ -173,14 +223,17 @@ private:
         return indices;
     }
 
-    SurfaceData ReadSurface(const tinygltf::Primitive& source) {
+    SurfaceData ReadSurface(const tinygltf::Primitive& source, const std::optional<PositionFrame>& frame) {
         Require(source.mode == TINYGLTF_MODE_TRIANGLES && source.attributes.contains("POSITION"),
                 "a mesh is not made of triangles");
         Require(source.material < std::ssize(file.materials), "a mesh's material is missing");
         if (source.material < 0) model.materials.emplace_back();
         const size_t count = file.accessors.at(source.attributes.at("POSITION")).count;
+        std::vector<Vec3> positions = Attribute<Vec3>(source.attributes, "POSITION", count);
+        for (Vec3& position : positions)
+            position = kMirror * (frame ? frame->centre + frame->extent * position : position);
         SurfaceData surface{
-            .positions = Mirrored(source.attributes, "POSITION", count),
+            .positions = std::move(positions),
             .normals = Mirrored(source.attributes, "NORMAL", count),
             .uvs = Attribute<Vec2>(source.attributes, "TEXCOORD_0", count),
             .colors = Attribute<Vec4>(source.attributes, "COLOR_0", count),
@@ -190,6 +243,10 @@ private:
             .indices = Indices(source.indices, count),
             .material = source.material < 0 ? static_cast<int>(model.materials.size()) - 1 : source.material,
         };
+        if (source.material >= 0 && !textureTransforms[source.material].IsNone()) {
+            const TextureTransform& transform = textureTransforms[source.material];
+            for (Vec2& uv : surface.uvs) uv = transform.offset + transform.scale * uv;
+        }
         // Stored as the square root of its share of the brightest, which keeps shade smooth in a byte.
         for (Vec3& light : surface.light) light *= light * kBrightestLight;
         Require(surface.joints.size() == surface.weights.size(), "a mesh has joints without weights");
@@ -199,9 +256,9 @@ private:
         return surface;
     }
 
-    MeshData ReadMesh(const tinygltf::Mesh& source) {
+    MeshData ReadMesh(const tinygltf::Mesh& source, const std::optional<PositionFrame>& frame) {
         MeshData mesh{.name = source.name};
-        for (const auto& primitive : source.primitives) mesh.surfaces.push_back(ReadSurface(primitive));
+        for (const auto& primitive : source.primitives) mesh.surfaces.push_back(ReadSurface(primitive, frame));
         const tinygltf::Value& names = Extra(source.extras, "targetNames");
         for (int i = 0; i < static_cast<int>(names.ArrayLen()); ++i) {
             mesh.blendShapeNames.push_back(names.Get(i).Get<std::string>());
@@ -223,7 +280,10 @@ private:
         if (node < 0) return -1;
         if (nodeIndex[node] >= 0) return nodeIndex[node];
         Require(depth < parents.size(), "a node is its own ancestor");
-        model.nodes.push_back(ReadNode(file.nodes[node], Place(parents[node], parents, depth + 1)));
+        const int mesh = file.nodes[node].mesh;
+        const std::optional<PositionFrame> frame =
+            mesh >= 0 && mesh < std::ssize(positionFrames) ? positionFrames[mesh] : std::nullopt;
+        model.nodes.push_back(ReadNode(file.nodes[node], Place(parents[node], parents, depth + 1), frame));
         return nodeIndex[node] = static_cast<int>(model.nodes.size()) - 1;
     }
 
@@ -278,6 +338,8 @@ private:
     }
 
     const tinygltf::Model& file;
+    std::vector<TextureTransform> textureTransforms;
+    std::vector<std::optional<PositionFrame>> positionFrames;
     /// Where each of the file's nodes is in the model.
     std::vector<int> nodeIndex;
     ModelData model;
