@@ -40,9 +40,9 @@ TEST_F(ContentCheck, FindsFaultsInWhatNothingUses) {
 // clang-format off
 const std::set<std::string_view> kStillToPlace = {
     "TurnOnCeilingFan", "DropTrashCan", "DropCoffeemaker", "DropRegal", "DropMoney", "ScratchPillow", "ScratchTowel",
-    "KnockBillboard", "KnockPole", "KnockWarningTable", "CatchFish", "DropTreeTrunkToWater", "DropRegalToWater",
-    "DropIceCreamCartToWater", "SwimmingTableToWater", "JumpInLifebuoy", "GlideDownFromHill", "GoToTown",
-    "GetCabbageOutside", "FindElixir_GiantGrowth", "QuestSeedCatchPrey"};
+    "KnockBillboard", "KnockPole", "KnockWarningTable", "CatchFish", "DropTreeTrunkToWater", "DropIceCreamCartToWater",
+    "SwimmingTableToWater", "JumpInLifebuoy", "GlideDownFromHill", "GoToTown", "GetCabbageOutside",
+    "FindElixir_GiantGrowth", "QuestSeedCatchPrey"};
 // clang-format on
 
 TEST_F(ContentCheck, EveryQuestTypeSeedAndAchievementIsInSomeLevel) {
