@@ -68,6 +68,10 @@ bool Label::Overflows() {
     return Fitted().Overflows();
 }
 
+float Label::FittedSize() {
+    return Fitted().FontSize();
+}
+
 std::string Label::MissingGlyphs() {
     return ToUtf8(Shaped().Shaped().Missing());
 }

@@ -25,6 +25,8 @@ public:
     std::string ShownText() const;
     /// Even at its smallest it does not fit its widget, as that was last arranged.
     bool Overflows();
+    /// The height of the em that it is drawn at, once shrunk to fit its widget as that was last arranged.
+    float FittedSize();
     /// The characters that no font has.
     std::string MissingGlyphs();
     /// How far from the start of a one-line text a character lies, in units.

@@ -41,6 +41,26 @@ void QuestUIController::Display(const Quest& quest) {
     const Ref row = uiPool->GetItem().Get<UIItemQuest>();
     row->Show(quest, palette.at(uiQuests.size() % palette.size()));
     uiQuests[quest.id] = row;
+    rowsToMatch = true;
+}
+
+void QuestUIController::OnFrame() {
+    if (rowsToMatch) MatchRows();
+}
+
+void QuestUIController::MatchRows() {
+    float shared = kInfinity;
+    for (const auto& [id, row] : uiQuests) {
+        if (!row) continue;
+        const float fitting = row->LargestFittingSize();
+        // A row that has not been laid out yet is matched on a later frame.
+        if (fitting <= 0) return;
+        shared = std::min(shared, fitting);
+    }
+    for (const auto& [id, row] : uiQuests) {
+        if (row) row->SetObjectiveSize(shared);
+    }
+    rowsToMatch = false;
 }
 
 void QuestUIController::UpdateScore(const Quest& quest) {

@@ -40,6 +40,9 @@ public:
 
 private:
     void OnCreate() override;
+    void OnFrame() override;
+    /// Gives every row the size of the one that had to shrink most, so that the list reads as one.
+    void MatchRows();
     void OnActepted();
     void HideBanner();
 
@@ -60,6 +63,8 @@ private:
     /// By the quest's id.
     std::map<int, Ref<UIItemQuest>> uiQuests;
     std::vector<Ref<QuestSeedBase>> offers;
+    /// A row came since the rows were last matched.
+    bool rowsToMatch = false;
 };
 
 }

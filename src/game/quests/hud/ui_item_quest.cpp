@@ -4,6 +4,7 @@
 #include "engine/ui/flourish.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/widget.h"
 #include "game/quests/quest.h"
 
 namespace game::inline quests {
@@ -25,6 +26,8 @@ void UIItemQuest::Describe(Type<UIItemQuest>& type) {
 }
 
 void UIItemQuest::Show(const Quest& quest, Color accent) {
+    if (objectiveSize == 0) objectiveSize = label->size;
+    label->size = objectiveSize;
     label->text = quest.objective;
     if (quest.icon.IsSet()) icon->sprite = quest.icon;
     SetColor(accent);
@@ -35,6 +38,17 @@ void UIItemQuest::Advance(const Quest& quest) {
     SetScore(quest);
     if (quest.isCompleted) SetCompleted();
     for (PopIn* pop : Owner().GetAllInChildren<PopIn>()) pop->Play();
+}
+
+float UIItemQuest::LargestFittingSize() {
+    const Widget* widget = label->Get<Widget>();
+    if (!widget || widget->Size().x <= 0) return 0;
+    label->size = objectiveSize;
+    return label->FittedSize();
+}
+
+void UIItemQuest::SetObjectiveSize(float em) {
+    label->size = std::min(em, objectiveSize);
 }
 
 void UIItemQuest::OnFrame() {

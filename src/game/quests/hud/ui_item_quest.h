@@ -21,6 +21,10 @@ public:
     void Show(const Quest& quest, Color accent);
     /// Shows a new count, and draws the eye to it.
     void Advance(const Quest& quest);
+    /// How large the objective can be and still fit, or 0 while the row has not been laid out.
+    float LargestFittingSize();
+    /// Draws the objective at this size, which is at most its own, so that every row can share one.
+    void SetObjectiveSize(float em);
 
 private:
     void OnFrame() override;
@@ -36,6 +40,8 @@ private:
     Ref<Object> tick;
     Ref<Image> bar;
     Color colorComplete;
+    /// The objective's size as the template gives it.
+    float objectiveSize = 0;
     /// What the bar is growing towards, from 0 to 1.
     float progress = 0;
 };
