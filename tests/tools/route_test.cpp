@@ -82,7 +82,7 @@ TEST_F(RoutePlayer, FailsWithTheFileAndLineOfTheStep) {
     Cat().Owner().Parent()->SetPosition({0, 5.06f, -5});
     FindObject("Floor")->SetActive(false);
     const std::pair<const char*, const char*> faults[] = {
-        {"\n# Nothing yet.\nfly", "test.route:3: there is no step 'fly'"},
+        {"\n# Nothing yet.\nswim", "test.route:3: there is no step 'swim'"},
         {"go 1 2", "test.route:1: usage: go"},
         {"wait until dawn", "test.route:1: there is no condition 'dawn'"},
         {"wait\npunch Vase*", "test.route:2: punch: nothing active matches 'Vase*'"},

@@ -55,4 +55,14 @@ Shape Drape(Vec2 size, int folds, float depth, float gather);
 /// Puts `steps` points on a smooth curve in place of each of the given ones.
 std::vector<Vec4> Spline(std::span<const Vec4> points, int steps, bool closed);
 
+/// A place on a path and the way on from it.
+struct Waypoint {
+    Vec3 at;
+    Vec3 ahead;
+};
+
+/// Places evenly round the closed loop that passes through the points on the curve that the game's `Spline` follows,
+/// as near `every` apart as a whole number of them allows.
+std::vector<Waypoint> AlongLoop(std::span<const Vec4> points, float every);
+
 }

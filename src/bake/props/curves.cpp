@@ -70,6 +70,37 @@ std::vector<Vec4> Spline(std::span<const Vec4> points, int steps, bool closed) {
     return curve;
 }
 
+std::vector<Waypoint> AlongLoop(std::span<const Vec4> points, float every) {
+    // Measured finely enough that the places are even to the millimetre.
+    constexpr int kSteps = 64;
+    const int count = static_cast<int>(points.size());
+    const auto at = [&](int i) { return Vec3(points[(i % count + count) % count]); };
+    std::vector<Vec3> curve;
+    for (int i = 0; i < count; ++i) {
+        for (int step = 0; step < kSteps; ++step) {
+            const float t = static_cast<float>(step) / kSteps, t2 = t * t, t3 = t2 * t;
+            const Vec3 before = at(i - 1), from = at(i), to = at(i + 1), after = at(i + 2);
+            curve.push_back(0.5f *
+                            (2.0f * from + (to - before) * t + (2.0f * before - 5.0f * from + 4.0f * to - after) * t2 +
+                             (3.0f * from - before - 3.0f * to + after) * t3));
+        }
+    }
+    curve.push_back(curve.front());
+    std::vector<float> lengths{0};
+    for (size_t i = 1; i < curve.size(); ++i) lengths.push_back(lengths.back() + glm::distance(curve[i - 1], curve[i]));
+    const int places = std::max(1, static_cast<int>(std::lround(lengths.back() / every)));
+    std::vector<Waypoint> waypoints;
+    size_t segment = 0;
+    for (int place = 0; place < places; ++place) {
+        const float distance = lengths.back() * place / places;
+        while (lengths[segment + 1] < distance) ++segment;
+        const float t = (distance - lengths[segment]) / std::max(lengths[segment + 1] - lengths[segment], 1e-6f);
+        const Vec3 step = curve[segment + 1] - curve[segment];
+        waypoints.push_back({glm::mix(curve[segment], curve[segment + 1], t), glm::normalize(step)});
+    }
+    return waypoints;
+}
+
 Shape Sweep(std::span<const Vec4> path, int sides, bool closed) {
     constexpr float kEndBulge = 0.6f;
     const int count = static_cast<int>(path.size());

@@ -1,3 +1,4 @@
+#include "bake/props/builders.h"
 #include "bake/props/piece.h"
 #include "bake/props/vocabulary.h"
 #include "bake/surfaces/surfaces.h"
@@ -7,7 +8,8 @@ namespace {
 
 constexpr int kDeepest = 24;
 constexpr std::string_view kCommonKeys =
-    "parts use with at turn scale jitter mirror row ring if let color fade bands stripes along surface picture taper "
+    "parts use with at turn scale jitter mirror row ring path every if let color fade bands stripes along surface "
+    "picture taper "
     "bend curve solid top name object";
 
 /// What a part hands down to the parts within it.
@@ -101,7 +103,7 @@ std::vector<Vec3> Mirrors(const Node& part) {
     return mirrors;
 }
 
-/// Where each copy of a `row` or a `ring` goes.
+/// Where each copy of a `row`, a `ring` or a `path` goes.
 std::vector<Mat4> Copies(const Node& part, const Scope& scope) {
     std::vector<Mat4> copies;
     if (part.Has("row")) {
@@ -116,6 +118,13 @@ std::vector<Mat4> Copies(const Node& part, const Scope& scope) {
         const std::vector<float> ring = scope.Numbers(part["ring"], 1, 2);
         const float count = std::round(ring[0]), step = ring.size() == 2 ? ring[1] : 360 / count;
         for (float i = 0; i < count; ++i) copies.push_back(Compose({}, AngleAxis(step * i, kUp), Vec3(1)));
+    } else if (part.Has("path")) {
+        const float every = scope.Number(part, "every", 1);
+        if (every <= 0) part["every"].Fail("the spacing along a path must be above 0");
+        for (const Waypoint& place : AlongLoop(scope.Points(part["path"], 3, 3), every)) {
+            copies.push_back(
+                Compose(place.at, AngleAxis(glm::degrees(std::atan2(place.ahead.x, place.ahead.z)), kUp), Vec3(1)));
+        }
     } else {
         copies.emplace_back(1);
     }

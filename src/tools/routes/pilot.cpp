@@ -4,6 +4,8 @@
 #include "game/cat/kockaskript.h"
 #include "game/cat/movement/cat_movement.h"
 #include "game/foundation/game_controller.h"
+#include "game/world/rides/flight_controller.h"
+#include "tools/driver/targets.h"
 
 namespace tools::inline routes {
 namespace {
@@ -267,6 +269,39 @@ bool Pilot::Drive(Vec3 point) {
         // Slower when near, or turning hard, so that it does not circle round the point.
         const float throttle = distance < 2.5f || std::abs(steer) == 1 ? 0.6f : 1.0f;
         fingers.Lean({steer, throttle});
+        return false;
+    });
+    fingers.LetGo();
+    return arrived;
+}
+
+bool Pilot::Fly(Vec3 point) {
+    constexpr float kLongestFlight = 60;
+    /// Overhead, near enough to drop off onto it.
+    constexpr float kArrived = 2.5f;
+    /// The stick is held fully over for an aim this far off, in radians; nearer, it eases off.
+    constexpr float kFullLean = 0.35f;
+    const bool arrived = Until(kLongestFlight, [&] {
+        if (glm::length(Towards(point)) < kArrived) return true;
+        // Once it has taken off, a player steers the mark of the aim onto where they want to go, on the screen.
+        const MouseFlightController* flight = nullptr;
+        for (Object* object : FindTargets("@MouseFlightController")) {
+            const auto* candidate = object->Get<MouseFlightController>();
+            if (candidate->cam && candidate->cam->IsActive()) flight = candidate;
+        }
+        if (!flight) {
+            fingers.LetGo();
+            return false;
+        }
+        const Object* camera = flight->cam.Get();
+        // A point below is flown to at the height it flies at, for it keeps over the trees by itself.
+        const Vec3 goal{point.x, std::max(point.y, Paws().y), point.z};
+        const auto bearing = [&](Vec3 at) {
+            const Vec3 seen = glm::inverse(camera->Rotation()) * (at - camera->Position());
+            return Vec2(std::atan2(seen.x, seen.z), std::atan2(seen.y, glm::length(Vec2(seen.x, seen.z))));
+        };
+        const Vec2 off = bearing(goal) - bearing(flight->MouseAimPos());
+        fingers.Lean(glm::clamp(off / kFullLean, Vec2(-1), Vec2(1)));
         return false;
     });
     fingers.LetGo();

@@ -37,6 +37,9 @@ public:
     void LeapAt(Vec3 point);
     /// Drives the vehicle that the cat sits in to a point, and tells whether it got there.
     bool Drive(Vec3 point);
+    /// Flies what the cat rides over a point, aiming with the joystick as its flight camera sees it, and tells whether
+    /// it got there.
+    bool Fly(Vec3 point);
     /// Gets out of a vehicle, with a tap on jump.
     void GetOut();
     /// Lets go of the controls for a while.

@@ -66,6 +66,7 @@ const Step::Verb* Step::FindVerb(std::string_view name) {
         {"tap", "TARGET", {1, 1}, &Step::Tap},
         {"wait", "[SECONDS]", {0, 1}, &Step::Wait},
         {"drive", "TARGET, or drive X Y Z", {1, 3}, &Step::Drive},
+        {"fly", "TARGET, or fly X Y Z", {1, 3}, &Step::Fly},
         {"leave", "", {0, 0}, &Step::Leave},
     };
     const auto found = std::ranges::find(kVerbs, name, &Verb::name);
@@ -231,6 +232,13 @@ void Step::Drive(Pilot& pilot) {
     });
     visited.push_back(nearest);
     pilot.Drive(BoxOf(*nearest).Center());
+}
+
+void Step::Fly(Pilot& pilot) {
+    const Vec3 point = words.Size() == 4
+                           ? Vec3(words.At(1).As<float>(), words.At(2).As<float>(), words.At(3).As<float>())
+                           : BoxOf(*Candidates().front()).Center();
+    if (!pilot.Fly(point)) throw DriverError("it flew on and never got there");
 }
 
 void Step::Leave(Pilot& pilot) {

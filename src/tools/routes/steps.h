@@ -34,6 +34,7 @@ private:
     void Tap(Pilot& pilot);
     void Wait(Pilot& pilot);
     void Drive(Pilot& pilot);
+    void Fly(Pilot& pilot);
     void Leave(Pilot& pilot);
 
     /// The target's active matches that have had the fewest turns.

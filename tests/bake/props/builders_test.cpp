@@ -59,5 +59,31 @@ TEST(Builders, SplittingKeepsEveryFaceOnce) {
     }
 }
 
+TEST(Builders, PlacesAlongALoopAreEvenAndFaceTheWayOn) {
+    // Round an octagon, as a track of sleepers is laid, from the first corner on.
+    std::vector<Vec4> octagon;
+    for (int corner = 0; corner < 8; ++corner) {
+        const float angle = kPi / 4 * corner;
+        octagon.emplace_back(5 * std::cos(angle), 0, 5 * std::sin(angle), 0);
+    }
+    const std::vector<Waypoint> places = AlongLoop(octagon, 0.5f);
+    ASSERT_GT(places.size(), 50u);
+    EXPECT_NEAR(glm::distance(places.front().at, Vec3(octagon.front())), 0, 1e-4f);
+    const float spacing = glm::distance(places[0].at, places[1].at);
+    EXPECT_NEAR(spacing, 0.5f, 0.02f);
+    for (size_t i = 0; i < places.size(); ++i) {
+        const Waypoint& next = places[(i + 1) % places.size()];
+        EXPECT_NEAR(glm::distance(places[i].at, next.at), spacing, 1e-3f) << i;
+        EXPECT_GT(glm::dot(places[i].ahead, glm::normalize(next.at - places[i].at)), 0.995f) << i;
+    }
+    // It passes through every corner, and bulges outside the straight sides between them.
+    const auto nearest = [&](Vec3 point) {
+        return std::ranges::min(places, {}, [&](const Waypoint& place) { return glm::distance(place.at, point); }).at;
+    };
+    EXPECT_LT(glm::distance(nearest(octagon[3]), Vec3(octagon[3])), spacing);
+    const Vec3 side = Vec3(octagon[0] + octagon[1]) / 2.0f;
+    EXPECT_GT(glm::length(nearest(side * 1.1f)), glm::length(side));
+}
+
 }
 }

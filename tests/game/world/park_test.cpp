@@ -1,6 +1,9 @@
+#include "engine/animation/clip_player.h"
+#include "engine/navigation/spline.h"
 #include "engine/physics/body.h"
 #include "game/quests/quests_maker.h"
 #include "game/world/rides/bumper_car.h"
+#include "game/world/rides/track_train.h"
 #include "support/test_level.h"
 
 namespace game {
@@ -81,6 +84,47 @@ TEST_F(ParkTest, ABumperCarKeepsItsLastPushUntilItsDriverGetsOut) {
     car.Get<Body>()->SetVelocity(Vec3(0));
     driver->Play(0.5f);
     EXPECT_LT(glm::length(car.Get<Body>()->Velocity()), 0.05f);
+}
+
+TEST_F(ParkTest, TheTrainWaitsAtItsStationGoesRoundWithItsCarsInLineAndStopsThereAgain) {
+    // A round track of some 25 metres, the station a quarter of the way round.
+    Write("clips/rocks.yaml", "loop: true\nobjects: {Engine: {scale: [[0, 1], [1, 1.05]]}}");
+    Object& train = Spawn(R"(
+        TrackTrain: {track: Track, cars: [Engine, Carriage], behind: [0, 1.2], station: 6, speed: 1.5, easing: 0.5, halt: 2}
+        ClipPlayer: {clip: clips/rocks, playOnStart: false}
+        children:
+          - {name: Track, Spline: {closed: true, points: [[4, 0, 0], [0, 0, 4], [-4, 0, 0], [0, 0, -4]]}}
+          - {name: Engine}
+          - {name: Carriage})");
+    auto& track = *train.Find("Track")->Get<Spline>();
+    Object& engine = *train.Find("Engine");
+    Object& carriage = *train.Find("Carriage");
+    const Vec3 station = engine.Position();
+    driver->Play(3);
+    EXPECT_EQ(engine.Position(), station) << "nothing moves until it is set going";
+
+    train.Get<TrackTrain>()->Execute();
+    driver->Play(1.5f);
+    EXPECT_EQ(engine.Position(), station) << "it waits for riders first";
+    EXPECT_TRUE(train.Get<ClipPlayer>()->IsPlaying());
+    float furthest = 0;
+    for (int frame = 0; frame < 60 * 8; ++frame) {
+        driver->Step();
+        furthest = std::max(furthest, glm::distance(engine.Position(), station));
+        EXPECT_NEAR(glm::distance(engine.Position(), carriage.Position()), 1.2f, 0.1f);
+        EXPECT_GT(glm::dot(engine.Forward(), engine.Position() - carriage.Position()), 0) << "it faces the way on";
+    }
+    EXPECT_GT(furthest, 6) << "it goes round";
+    // Round again it slows into the station, stops just there, and waits.
+    driver->Play(track.Length() / 1.5f - 8);
+    Vec3 before{0};
+    for (int frame = 0; frame < 60 * 10 && engine.Position() != before; ++frame) {
+        before = engine.Position();
+        driver->Step();
+    }
+    EXPECT_NEAR(glm::distance(engine.Position(), station), 0, 1e-3f);
+    driver->Play(1);
+    EXPECT_EQ(engine.Position(), before);
 }
 
 }

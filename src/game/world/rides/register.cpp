@@ -12,6 +12,7 @@
 #include "game/world/rides/simple_car.h"
 #include "game/world/rides/simple_ride.h"
 #include "game/world/rides/sleigh.h"
+#include "game/world/rides/track_train.h"
 #include "game/world/rides/vehicle.h"
 #include "game/world/rides/wagon.h"
 
@@ -34,6 +35,7 @@ void RegisterRides(World&) {
     types.Add<MouseFlightController>("MouseFlightController");
     types.Add<Plane>("Plane");
     types.Add<Sleigh>("Sleigh");
+    types.Add<TrackTrain>("TrackTrain");
 }
 
 }
