@@ -1,9 +1,26 @@
 #include "bake/pipeline/glb_columns.h"
 
+#include <meshoptimizer.h>
+
 #include <string_view>
 #include <unordered_map>
 
 namespace bake::inline pipeline {
+
+namespace {
+
+/// Keeps the vertex at `kept[i]` as vertex i.
+void Keep(std::vector<Column>& columns, const std::vector<size_t>& kept) {
+    for (Column& column : columns) {
+        std::vector<unsigned char> bytes(kept.size() * column.width);
+        for (size_t i = 0; i < kept.size(); ++i) {
+            std::copy_n(&column.bytes[kept[i] * column.width], column.width, &bytes[i * column.width]);
+        }
+        column.bytes = std::move(bytes);
+    }
+}
+
+}
 
 void MergeAlikeVertices(std::vector<Column>& columns, std::vector<uint32_t>& indices) {
     if (columns.empty()) return;
@@ -23,13 +40,21 @@ void MergeAlikeVertices(std::vector<Column>& columns, std::vector<uint32_t>& ind
         renumbered[vertex] = entry->second;
     }
     if (kept.size() == count) return;
-    for (Column& column : columns) {
-        std::vector<unsigned char> bytes(kept.size() * column.width);
-        for (size_t i = 0; i < kept.size(); ++i) {
-            std::copy_n(&column.bytes[kept[i] * column.width], column.width, &bytes[i * column.width]);
-        }
-        column.bytes = std::move(bytes);
+    Keep(columns, kept);
+    for (uint32_t& index : indices) index = renumbered[index];
+}
+
+void OrderForPacking(std::vector<Column>& columns, std::vector<uint32_t>& indices, bool keepTriangleOrder) {
+    if (columns.empty() || indices.empty()) return;
+    const size_t count = columns.front().Count();
+    if (!keepTriangleOrder) meshopt_optimizeVertexCache(indices.data(), indices.data(), indices.size(), count);
+    std::vector<uint32_t> renumbered(count);
+    const size_t used = meshopt_optimizeVertexFetchRemap(renumbered.data(), indices.data(), indices.size(), count);
+    std::vector<size_t> kept(used);
+    for (size_t vertex = 0; vertex < count; ++vertex) {
+        if (renumbered[vertex] != ~0u) kept[renumbered[vertex]] = vertex;
     }
+    Keep(columns, kept);
     for (uint32_t& index : indices) index = renumbered[index];
 }
 

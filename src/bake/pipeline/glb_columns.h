@@ -27,4 +27,8 @@ struct Column {
 /// Vertices that the file would store alike in every column become one, and `indices` are renumbered to match.
 void MergeAlikeVertices(std::vector<Column>& columns, std::vector<uint32_t>& indices);
 
+/// Puts the vertices in the order in which the triangles first use them, and, unless their order is how they are
+/// seen, the triangles in an order that reuses vertices soon: both pack far smaller so. Unused vertices go.
+void OrderForPacking(std::vector<Column>& columns, std::vector<uint32_t>& indices, bool keepTriangleOrder);
+
 }

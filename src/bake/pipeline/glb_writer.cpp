@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "bake/pipeline/glb_columns.h"
+#include "bake/pipeline/glb_packing.h"
 
 namespace bake::inline pipeline {
 namespace {
@@ -72,21 +73,26 @@ T Fraction(float value) {
 }
 
 /// Items of `N` numbers each as whole fractions, each item padded to a multiple of four bytes as vertices must be.
+/// Only positions need their bounds.
 template <class T, int N, class Item>
 Column FractionColumn(std::string name, const std::vector<Item>& items, int type, auto part) {
     constexpr size_t kWidth = (N * sizeof(T) + 3) / 4 * 4;
     Column column{
         .name = std::move(name), .component = ComponentType(T{}), .type = type, .normalized = true, .width = kWidth};
     column.bytes.resize(items.size() * kWidth);
-    column.min.assign(N, std::numeric_limits<T>::max());
-    column.max.assign(N, std::numeric_limits<T>::lowest());
+    std::vector<double> least(N, std::numeric_limits<T>::max());
+    std::vector<double> most(N, std::numeric_limits<T>::lowest());
     for (size_t i = 0; i < items.size(); ++i) {
         for (int n = 0; n < N; ++n) {
             const T value = Fraction<T>(part(items[i], n));
             std::memcpy(&column.bytes[i * kWidth + n * sizeof(T)], &value, sizeof(T));
-            column.min[n] = std::min<double>(column.min[n], value);
-            column.max[n] = std::max<double>(column.max[n], value);
+            least[n] = std::min<double>(least[n], value);
+            most[n] = std::max<double>(most[n], value);
         }
+    }
+    if (column.name == "POSITION") {
+        column.min = std::move(least);
+        column.max = std::move(most);
     }
     return column;
 }
@@ -124,6 +130,11 @@ Column OffsetColumn(std::string name, const std::vector<Vec3>& offsets, bool fin
                 : FractionColumn<int8_t, 3>(std::move(name), offsets, TINYGLTF_TYPE_VEC3, part);
 }
 
+/// Drawn over what is behind, in the order of its triangles.
+bool IsBlended(const MaterialData& material) {
+    return material.blend == MaterialData::Blend::Transparent || material.blend == MaterialData::Blend::Additive;
+}
+
 Vec3 Mirrored(Vec3 vector) {
     return vector * kMirror;
 }
@@ -137,6 +148,7 @@ public:
         out.buffers.emplace_back();
         out.scenes.emplace_back();
         out.defaultScene = 0;
+        materials = model.materials;
         FramePositions(model);
         SpanUvs(model);
         for (int i = 0; i < std::ssize(model.materials); ++i) AddMaterial(model.materials[i], uvSpans[i]);
@@ -152,7 +164,7 @@ public:
         library.SetImageWriter(nullptr, nullptr);
         std::ostringstream stream;
         if (!library.WriteGltfSceneToStream(&out, stream, false, true)) throw std::runtime_error("bad model");
-        return std::move(stream).str();
+        return PackMeshopt(std::move(stream).str());
     }
 
 private:
@@ -383,7 +395,12 @@ private:
         primitive.material = out.materials.empty() ? -1 : surface.material;
         std::vector<Column> columns = Columns(surface, frame);
         std::vector<uint32_t> indices = surface.indices;
-        if (frame) MergeAlikeVertices(columns, indices);
+        if (frame) {
+            MergeAlikeVertices(columns, indices);
+            const bool blends = surface.material >= 0 && surface.material < std::ssize(materials) &&
+                                IsBlended(materials[surface.material]);
+            OrderForPacking(columns, indices, blends);
+        }
         primitive.indices = StoreIndices(std::move(indices), columns.front().Count());
         primitive.targets.resize(surface.blendShapes.size());
         for (const Column& column : columns) {
@@ -484,6 +501,7 @@ private:
     static inline const std::optional<UvSpan> kNoSpan;
 
     std::filesystem::path folder;
+    std::vector<MaterialData> materials;
     tinygltf::Model out;
     std::vector<std::optional<PositionFrame>> positionFrames;
     std::vector<std::optional<UvSpan>> uvSpans;

@@ -7,8 +7,8 @@
 
 namespace bake::inline pipeline {
 
-/// The model as a binary glTF file. That format is right-handed, so X is mirrored. `asset` is the path that the file
-/// will have, from which it refers to its textures.
+/// The model as a binary glTF file, packed as small as it goes without changing its look. That format is
+/// right-handed, so X is mirrored. `asset` is the path that the file will have, from which it refers to its textures.
 std::string ToGlb(const ModelData& model, const std::string& asset);
 
 }

@@ -10,6 +10,7 @@
 
 #include "engine/core/content_error.h"
 #include "engine/core/files.h"
+#include "engine/render/glb_file.h"
 #include "engine/render/packing.h"
 
 namespace engine::inline render {
@@ -348,8 +349,13 @@ private:
 }
 
 ModelData ReadGlb(const std::filesystem::path& file) {
-    const std::string bytes = ReadFile(file);
     const Location where = Location::InFile(file.string());
+    std::string bytes;
+    try {
+        bytes = UnpackMeshopt(ReadFile(file));
+    } catch (const std::invalid_argument& fault) {
+        throw ContentError(where, std::string("this is not a model: ") + fault.what());
+    }
     tinygltf::TinyGLTF loader;
     // Textures are assets of their own, shared between models.
     loader.SetImageLoader([](auto...) { return true; }, nullptr);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/content_error.h"
 #include "engine/core/files.h"
 #include "engine/render/gltf_reader.h"
 
@@ -12,6 +13,42 @@ ModelData WrittenAndRead(const ModelData& model, const std::string& asset = "mod
     const TemporaryFolder folder;
     WriteFile(folder.Path() / "model.glb", ToGlb(model, asset));
     return ReadGlb(folder.Path() / "model.glb");
+}
+
+/// A rolling field of `side` by `side` squares, enough for packing to pay.
+SurfaceData Field(int side) {
+    SurfaceData field;
+    for (int z = 0; z <= side; ++z) {
+        for (int x = 0; x <= side; ++x) {
+            // Whole centimetres, which stay whole millimetres through packing.
+            field.positions.emplace_back(x * 0.1f, 0.01f * std::round(5 * std::sin(x * 0.7f + z * 0.3f)), z * 0.1f);
+            field.normals.push_back(glm::normalize(Vec3(0.1f * std::cos(x * 0.7f), 1, 0.1f * std::sin(z * 0.3f))));
+            field.colors.emplace_back(0.3f + 0.01f * x, 0.5f, 0.2f + 0.01f * z, 1);
+        }
+    }
+    const auto corner = [&](int x, int z) { return static_cast<uint32_t>(z * (side + 1) + x); };
+    for (int z = 0; z < side; ++z) {
+        for (int x = 0; x < side; ++x) {
+            field.indices.insert(field.indices.end(), {corner(x, z), corner(x, z + 1), corner(x + 1, z)});
+            field.indices.insert(field.indices.end(), {corner(x + 1, z), corner(x, z + 1), corner(x + 1, z + 1)});
+        }
+    }
+    return field;
+}
+
+/// Each triangle's corners as written and as read, turned to start at the least position, for packing may turn them.
+std::vector<std::array<Vec3, 3>> Triangles(const SurfaceData& surface) {
+    std::vector<std::array<Vec3, 3>> triangles;
+    for (size_t i = 0; i + 2 < surface.indices.size(); i += 3) {
+        std::array<Vec3, 3> corners;
+        // In millimetres, and with no negative zero.
+        for (int k = 0; k < 3; ++k) corners[k] = glm::round(surface.positions[surface.indices[i + k]] * 1000.0f) + 0.0f;
+        const auto least = std::ranges::min_element(
+            corners, [](Vec3 a, Vec3 b) { return std::tie(a.x, a.y, a.z) < std::tie(b.x, b.y, b.z); });
+        std::ranges::rotate(corners, least);
+        triangles.push_back(corners);
+    }
+    return triangles;
 }
 
 void ExpectNear(const std::vector<Vec3>& read, const std::vector<Vec3>& written, float within) {
@@ -131,6 +168,55 @@ TEST(GlbWriter, TextureCoordinatesComeBackAsTheyWere) {
         ASSERT_EQ(back.size(), written.size());
         // A step of the span that floor uses is well under a texel of a 1024-pixel texture.
         for (size_t i = 0; i < back.size(); ++i) EXPECT_LT(glm::distance(back[i], written[i]), 6e-4f) << surface;
+    }
+}
+
+// Vertices and triangles are packed without loss. A still mesh comes back with the same triangles, reordered to pack
+// better; one that bends with its vertices and triangles in their order, as clothes fitted to them rely on.
+TEST(GlbWriter, PackedMeshesComeBackWithTheSameTriangles) {
+    const SurfaceData field = Field(24);
+    SurfaceData bent = field;
+    bent.joints.assign(field.positions.size(), glm::u8vec4(0));
+    bent.weights.assign(field.positions.size(), Vec4(1, 0, 0, 0));
+    const ModelData model{
+        .meshes = {{"Still", {field}}, {"Bent", {bent}}},
+        .nodes = {{.name = "Still", .mesh = 0}, {.name = "Bone"}, {.name = "Bent", .mesh = 1, .skin = 0}},
+        .skins = {{{1}, {Mat4(1)}}}};
+    const std::string bytes = ToGlb(model, "models/places/field");
+    const ModelData read = WrittenAndRead(model);
+
+    EXPECT_NE(bytes.find("EXT_meshopt_compression"), std::string::npos);
+    const auto sorted = [](std::vector<std::array<Vec3, 3>> triangles) {
+        std::ranges::sort(triangles, [](const auto& a, const auto& b) {
+            return std::lexicographical_compare(&a[0].x, &a[0].x + 9, &b[0].x, &b[0].x + 9);
+        });
+        return triangles;
+    };
+    const SurfaceData& still = read.meshes.at(0).surfaces.at(0);
+    EXPECT_EQ(sorted(Triangles(still)), sorted(Triangles(field)));
+    EXPECT_EQ(still.colors.size(), still.positions.size());
+    const SurfaceData& back = read.meshes.at(1).surfaces.at(0);
+    EXPECT_EQ(back.positions, bent.positions);
+    EXPECT_EQ(Triangles(back), Triangles(bent));
+}
+
+TEST(GlbWriter, ADamagedPackedModelIsAContentError) {
+    const std::string written =
+        ToGlb({.meshes = {{"Field", {Field(24)}}}, .nodes = {{.mesh = 0}}}, "models/places/field");
+    uint32_t description;
+    std::memcpy(&description, &written[12], 4);
+    // The packed bytes start with the triangles, whose first byte says how they were packed.
+    const size_t triangles = 12 + 8 + description + 8;
+    const std::function<void(std::string&)> damages[] = {
+        [&](std::string& bytes) { bytes[triangles] = static_cast<char>(0xFF); },
+        [](std::string& bytes) { bytes.resize(bytes.size() - 100); },
+    };
+    for (const auto& damage : damages) {
+        std::string bytes = written;
+        damage(bytes);
+        const TemporaryFolder folder;
+        WriteFile(folder.Path() / "field.glb", bytes);
+        EXPECT_THROW(ReadGlb(folder.Path() / "field.glb"), ContentError);
     }
 }
 
