@@ -100,7 +100,10 @@ bool EnetHost::Poll(Event& event, uint32_t waitMs) {
         }
         case ENET_EVENT_TYPE_RECEIVE: {
             PeerId id = static_cast<PeerId>(reinterpret_cast<uintptr_t>(raw.peer->data));
-            event = {Event::Kind::Received, id, {raw.packet->data, raw.packet->data + raw.packet->dataLength}};
+            // Into the bytes of the event before, so that a burst is not an allocation for each message.
+            event.kind = Event::Kind::Received;
+            event.peer = id;
+            event.bytes.assign(raw.packet->data, raw.packet->data + raw.packet->dataLength);
             enet_packet_destroy(raw.packet);
             return true;
         }
@@ -123,22 +126,6 @@ void EnetHost::Flush() {
         if (auto found = peers.find(id); found != peers.end()) LetGo(found->second);
     }
     waiting.clear();
-    enet_host_flush(host);
-}
-
-void EnetHost::Release(std::chrono::steady_clock::time_point since) {
-    while (!waiting.empty()) {
-        auto found = peers.find(waiting.front());
-        if (found != peers.end()) {
-            if (found->second.owedSince >= since) return;
-            LetGo(found->second);
-        }
-        waiting.pop_front();
-    }
-}
-
-void EnetHost::Push() {
-    DatagramBatch::Use batched(batch.get());
     enet_host_flush(host);
 }
 
@@ -165,7 +152,6 @@ void EnetHost::SendMany(std::span<const PeerId> to, std::span<const uint8_t> byt
     bool reliable = channel == Channel::Reliable;
     // One packet, counted by each peer that queues or holds it, rather than a copy for each.
     ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
-    auto now = std::chrono::steady_clock::now();
     for (PeerId id : to) {
         auto found = peers.find(id);
         if (found == peers.end()) continue;
@@ -174,10 +160,7 @@ void EnetHost::SendMany(std::span<const PeerId> to, std::span<const uint8_t> byt
             enet_peer_send(peer.enet, static_cast<uint8_t>(channel), packet);
             continue;
         }
-        if (peer.owed.empty()) {
-            peer.owedSince = now;
-            waiting.push_back(id);
-        }
+        if (peer.owed.empty()) waiting.push_back(id);
         ++packet->referenceCount;
         peer.owed.push_back({channel, packet});
     }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <chrono>
-#include <deque>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -36,13 +34,8 @@ public:
     /// Hands what is queued to the socket now, rather than at the next poll; sends what was held back.
     void Flush();
     /// Until the next `Flush`, holds back what is sent, so that each peer then gets all of it in one datagram rather
-    /// than one for each pass over the socket.
+    /// than one for each time that ENet is serviced.
     void HoldBack() { holding = true; }
-    /// Lets go of what has been held back for the peers whose oldest message was held before `since`, so that the
-    /// next poll sends it; the rest stays held. A long burst thus goes out as it comes, a datagram to each peer.
-    void Release(std::chrono::steady_clock::time_point since);
-    /// Hands what has been released to the socket now, and goes on holding back the rest.
-    void Push();
 
     void Send(PeerId peer, std::span<const uint8_t> bytes, Channel channel) override;
     void SendMany(std::span<const PeerId> peers, std::span<const uint8_t> bytes, Channel channel) override;
@@ -62,9 +55,8 @@ private:
     };
     struct Peer {
         _ENetPeer* enet = nullptr;
-        /// What is held back for it, in the order that it was sent, and since when.
+        /// What is held back for it, in the order that it was sent.
         std::vector<Held> owed;
-        std::chrono::steady_clock::time_point owedSince;
     };
 
     /// Hands what is held back for the peer to ENet.
@@ -79,7 +71,7 @@ private:
     PeerId nextPeer = 1;
     std::unordered_map<PeerId, Peer> peers;
     /// The peers that anything is held back for, the longest waiting first. One that has gone is passed over.
-    std::deque<PeerId> waiting;
+    std::vector<PeerId> waiting;
 };
 
 }

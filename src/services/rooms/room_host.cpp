@@ -11,14 +11,10 @@ constexpr size_t maximumPeers = 4095;
 /// Long enough not to spin, short enough that a relay waits for no timer.
 constexpr uint32_t waitMs = 2;
 constexpr auto passMs = std::chrono::milliseconds(1);
-/// Under a flood, the lobby's lists and the closing of empty rooms still come round this often.
-constexpr auto drainMs = std::chrono::milliseconds(12);
-/// A pass that takes in this many is part of a burst, such as every cat's stream sent at the same moment.
-constexpr size_t burstEvents = 200;
-/// How long a relay may wait during a burst for the rest of what goes to the same peer. On one core, sending is most
-/// of what a burst costs, and it goes by datagrams rather than bytes: a datagram to each peer for the whole burst
-/// costs about a quarter less than one for each pass over the socket.
-constexpr auto holdMs = std::chrono::milliseconds(8);
+/// A pass ends at the latest after this long, and sends what it holds: a burst of every cat's stream at the same
+/// moment is taken in within about half of it, and under a flood, or on a machine too busy to give the server its
+/// core, the relays, the lobby's lists and the closing of empty rooms still come round this often.
+constexpr auto drainMs = std::chrono::milliseconds(20);
 
 }
 
@@ -50,10 +46,10 @@ void RoomHost::Serve() {
     using Clock = std::chrono::steady_clock;
     auto begun = Clock::now();
     EnetHost::Event event;
+    // What the pass relays is held until the socket has nothing more, and then each peer gets all of it in one
+    // datagram: a burst sent by every client at once is taken in whole in one pass, and goes out as a datagram to each
+    // peer. Every event is handled before the next wait, or joins starve behind the streams.
     host->HoldBack();
-    size_t events = 0;
-    // Every event is handled before the next wait, or joins starve behind the streams; what has been held back long
-    // enough goes out with the next poll.
     for (uint32_t wait = waitMs; host->Poll(event, wait); wait = 0) {
         uint32_t now = NowMs();
         if (impaired) impaired->SetNow(now);
@@ -62,21 +58,12 @@ void RoomHost::Serve() {
             case EnetHost::Event::Kind::Received: server.Received(event.peer, event.bytes, now); break;
             case EnetHost::Event::Kind::Disconnected: server.Disconnected(event.peer); break;
         }
-        ++events;
-        auto clock = Clock::now();
-        host->Release(clock - holdMs);
-        if (clock - begun >= drainMs) break;
+        if (Clock::now() - begun >= drainMs) break;
     }
     if (impaired) impaired->SetNow(NowMs());
     server.Tick(NowMs());
     if (impaired) impaired->Deliver();
-    // A burst is held back across passes until a quiet pass ends it, or until its first relays have waited long
-    // enough; at other times everything goes at once.
-    if (events < burstEvents) {
-        host->Flush();
-    } else {
-        host->Push();
-    }
+    host->Flush();
     // Each pass over the socket also passes over every peer, so under a steady trickle the passes are spaced out a
     // little and each takes a batch.
     std::this_thread::sleep_until(begun + passMs);

@@ -55,25 +55,19 @@ protected:
     std::vector<PeerId> peers;
 };
 
-TEST_F(EnetHostTest, WhatIsHeldBackGoesOutInOrderOnlyOnceItIsDueOrFlushed) {
+TEST_F(EnetHostTest, WhatIsHeldBackStaysThroughEveryPollAndGoesOutInOrderWhenFlushed) {
     server->HoldBack();
     server->Send(peers[0], Letter('a'), Channel::Reliable);
     server->Send(peers[0], Letter('b'), Channel::Stream);
-    std::this_thread::sleep_for(2ms);
-    auto between = Clock::now();
-    std::this_thread::sleep_for(2ms);
     server->SendMany(peers, Letter('c'), Channel::Reliable);
-    server->Push();
+    // Hearing polls the server too, and each poll services ENet, which would send whatever it had been given.
     EXPECT_EQ(Heard(*clients[0]), "");
-
-    // The first peer has waited since before that moment, and all that it is owed goes; the second has not.
-    server->Release(between);
-    server->Push();
-    EXPECT_EQ(Heard(*clients[0]), "abc");
     EXPECT_EQ(Heard(*clients[1]), "");
 
     server->Flush();
+    EXPECT_EQ(Heard(*clients[0]), "abc");
     EXPECT_EQ(Heard(*clients[1]), "c");
+    // Until the next hold, what is sent goes at once.
     server->Send(peers[1], Letter('d'), Channel::Reliable);
     EXPECT_EQ(Heard(*clients[1]), "d");
 }
