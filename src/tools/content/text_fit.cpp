@@ -49,6 +49,8 @@ constexpr ChosenByCode kChosenByCode[] = {
     {"templates/multiplayer/score_row", "Score", 4003, 4003, 1, "999"},
     {"templates/lobby/room_entry", "Players", 9014, 9014, 1, "08/08"},
     {"templates/lobby/room_entry", "MapName", 9015, 9015, 1, "The Castle in the Woods"},
+    {"templates/lobby/map_button", "Name", 1100, 1199},
+    {"templates/lobby/table_map", "TableMap", 1100, 1199},
     {"templates/dance/song", "Name", 10100, 10199},
     {"templates/dance/song", "Level", 10020, 10029},
     {"scenes/dancing_club", "Praise", 10000, 10009},

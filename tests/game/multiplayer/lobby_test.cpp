@@ -9,6 +9,7 @@
 #include "game/multiplayer/network.h"
 #include "services/rooms/room_host.h"
 #include "support/free_port.h"
+#include "support/lobby_maps.h"
 #include "support/test_game.h"
 
 namespace game {
@@ -67,14 +68,15 @@ protected:
         return object && object->IsActive();
     }
 
-    /// Opens the maps and turns their pages, as Escape does, until that map shows, and chooses it.
-    void ChooseMap(std::string_view map) {
+    /// Opens the maps and turns their pages, as Escape does, until that map shows, looks at it, and chooses it.
+    void ChooseMap(std::string_view map, const std::function<void()>& look = {}) {
         driver->Tap("ChooseButton");
         driver->Step(30);
         for (int page = 0; page < 3 && !Shown(map); ++page) {
             driver->Press(Key::Escape);
             driver->Step(2);
         }
+        if (look) look();
         driver->Tap(map);
     }
 
@@ -119,6 +121,24 @@ TEST_F(Lobby, LogsInByNameAndBuildsAHouseThatLoadsItsMapAndThatOthersSeeListed) 
     Until([&] { return !other.Lobby().list.empty(); });
     EXPECT_EQ(TextProperty(other.Lobby().list[0].listed, "MapName"), "House 1");
     EXPECT_EQ(other.Lobby().list[0].maxPlayers, 8);
+}
+
+TEST_F(Lobby, OffersEveryMapThatHasASceneOnTheTwoPagesWhollyWithinReachOnLargeAndSmallScreens) {
+    for (const Int2& size : {Int2{1280, 720}, Int2{640, 360}}) {
+        Restart({.size = size});
+        driver->Step();
+        AddUnbuiltHouses();
+        LogIn();
+        const GetRoomList& list = *GetRoomList::Instance();
+        constexpr int kMapsWithScenes = 19;
+        for (int index = 0; index < kMapsWithScenes; ++index) {
+            const std::string card = "Map " + list.poleNAzvuLevelu2[index];
+            ChooseMap(card, [&] { ExpectWholeInPlace(card); });
+            EXPECT_EQ(GetRoomList::Instance()->indexLevelu, index) << card;
+        }
+        // The names past the scenes are rooms' names alone: nothing could load them.
+        EXPECT_EQ(FindObject("Map House 17"), nullptr);
+    }
 }
 
 TEST_F(Lobby, ListsTheRoomsAsTheyComeAndGoAndJoinsOneToFollowItsMap) {

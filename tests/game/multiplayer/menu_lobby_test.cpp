@@ -6,6 +6,7 @@
 #include "game/multiplayer/network.h"
 #include "services/rooms/room_host.h"
 #include "support/free_port.h"
+#include "support/lobby_maps.h"
 #include "support/test_game.h"
 
 namespace game {
@@ -78,6 +79,28 @@ TEST_F(QuickTable, MeetsTheLobbyScenesPlayersAndBuildsAHouseOfFiveOnTheChosenMap
     EXPECT_EQ(TextProperty(Use<Network>().RoomProperties(), "MapName"), "market");
     Until([&] { return !other.Lobby().list.empty(); });
     EXPECT_THAT(other.Lobby().list[0].name, testing::StartsWith("myRoom "));
+}
+
+TEST_F(QuickTable, OffersEachOfItsMapsThatHasASceneWhollyWithinReachOnLargeAndSmallScreens) {
+    for (const Int2& size : {Int2{1280, 720}, Int2{640, 360}}) {
+        Restart({.size = size});
+        AddUnbuiltHouses();
+        driver->Load("menu");
+        driver->Play(1);
+        Open();
+        // The table pops in, and is measured once it stands still.
+        driver->Play(1);
+        const WorkerMenu& table = *FindComponent<WorkerMenu>();
+        ASSERT_EQ(table.poleNAzvuLevelu.size(), 15u);
+        for (int index = 0; index < 15; ++index) {
+            const std::string button = "Table " + table.poleNAzvuLevelu[index];
+            ExpectWholeInPlace(button);
+            driver->Tap(button);
+            EXPECT_EQ(table.indexCheckboxu, index) << button;
+        }
+        // Houses that the lobby scene offers and the table does not.
+        EXPECT_EQ(FindObject("Table _dum6"), nullptr);
+    }
 }
 
 TEST_F(QuickTable, ClosesAfterHalfAMinuteLeavingTheServerAndPuttingTheMenuBack) {
