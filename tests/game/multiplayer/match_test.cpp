@@ -2,6 +2,7 @@
 #include <thread>
 
 #include "engine/animation/animator.h"
+#include "engine/animation/clip_player.h"
 #include "engine/render/renderer.h"
 #include "game/cat/avatar/equipment.h"
 #include "game/foundation/save_keys.h"
@@ -166,6 +167,31 @@ TEST_F(MatchTest, ThisPlayersCatStartsOnASpawnPointAndALateJoinerSeesItAndIsSeen
     services::Reader stream(pose);
     const Vec3 streamed{stream.F32(), stream.F32(), stream.F32()};
     EXPECT_LT(glm::distance(streamed, anna.Position()), 0.05f);
+}
+
+TEST_F(MatchTest, AnyCatThatShovesTheRoundaboutsBarSetsItTurningInEveryGame) {
+    StartMatch();
+    Until([] { return Match().IsInitialized(); });
+    int pushesHeard = 0;
+    peer.DeclareMethod("Push", Caller::Anyone);
+    peer.events.call = [&](PlayerRef, uint32_t, const std::string& method, const std::vector<services::Value>&) {
+        pushesHeard += method == "Push";
+    };
+    peer.JoinRoom("Garden");
+    Until([&] { return peer.State() == RoomState::InRoom && Use<Network>().Players().size() == 2; });
+    ClipPlayer& roundabout = *Ref(FindObject("Roundabout")->Get<ClipPlayer>());
+    EXPECT_FALSE(roundabout.IsPlaying()) << "nothing moves by itself";
+
+    // This player's cat runs into the bar: it turns here, and the other game is told once.
+    FindObject("Anna_Player")->SetPosition(FindObject("Roundabout/PushBar")->Position());
+    Until([&] { return roundabout.IsPlaying() && pushesHeard > 0; });
+    Wait(0.5f);
+    EXPECT_EQ(pushesHeard, 1);
+
+    // The other player's shove sets it turning here.
+    roundabout.Stop();
+    peer.Call(FindObject("Roundabout/PushBar")->Get<NetworkView>()->Number(), "Push", Target::All, false, {});
+    Until([&] { return roundabout.IsPlaying(); });
 }
 
 TEST_F(MatchTest, PointsGoToThePlayersKillsAndAStarvingCatPaysAtTheBowl) {
