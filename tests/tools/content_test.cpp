@@ -39,7 +39,7 @@ TEST_F(ContentCheck, FindsFaultsInWhatNothingUses) {
 // only ever shrinks; whatever is not on it must stay in some level.
 // clang-format off
 const std::set<std::string_view> kStillToPlace = {
-    "TurnOnCeilingFan", "DropTrashCan", "DropCoffeemaker", "ScratchPillow",
+    "TurnOnCeilingFan", "DropTrashCan",
     "KnockBillboard", "KnockPole", "KnockWarningTable", "CatchFish", "DropTreeTrunkToWater", "DropIceCreamCartToWater",
     "SwimmingTableToWater", "JumpInLifebuoy", "GlideDownFromHill", "GoToTown", "GetCabbageOutside",
     "FindElixir_GiantGrowth", "QuestSeedCatchPrey"};

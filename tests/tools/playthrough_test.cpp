@@ -71,9 +71,16 @@ TEST_P(Route, LiesStillAndQuietAndPaysNothingUntilTheCatDoesSomething) {
     EXPECT_EQ(ReadField("@kockaskript", "skore").As<int>(), 0);
 }
 
+/// A test's name: the level's, which may have a space ("Kancelare Novy"), and the variant's.
+std::string OutingName(const testing::TestParamInfo<Outing>& info) {
+    std::string name = std::get<0>(info.param) + "_" + std::get<1>(info.param);
+    std::ranges::replace(name, ' ', '_');
+    return name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Levels, Route,
                          testing::Combine(testing::ValuesIn(RoutedLevels()), testing::Values("cat", "dog")),
-                         [](const auto& info) { return std::get<0>(info.param) + "_" + std::get<1>(info.param); });
+                         OutingName);
 
 class NewPlayer : public TestGame {
 protected:
