@@ -10,7 +10,7 @@ namespace {
 constexpr size_t maximumPeers = 4095;
 /// Long enough not to spin, short enough that a relay waits for no timer.
 constexpr uint32_t waitMs = 2;
-constexpr auto passMs = std::chrono::milliseconds(1);
+constexpr auto passMs = std::chrono::milliseconds(2);
 /// A pass ends at the latest after this long, and sends what it holds: a burst of every cat's stream at the same
 /// moment is taken in within about half of it, and under a flood, or on a machine too busy to give the server its
 /// core, the relays, the lobby's lists and the closing of empty rooms still come round this often.
@@ -64,8 +64,9 @@ void RoomHost::Serve() {
     server.Tick(NowMs());
     if (impaired) impaired->Deliver();
     host->Flush();
-    // Each pass over the socket also passes over every peer, so under a steady trickle the passes are spaced out a
-    // little and each takes a batch.
+    // Each pass walks ENet's slots for every peer several times, at about 60 us a walk, so under a steady trickle the
+    // passes are spaced out a little and each takes a batch: two milliseconds apart rather than one, the streams of
+    // 2,000 cats cost a quarter less of a core, and wait a millisecond longer.
     std::this_thread::sleep_until(begun + passMs);
 }
 
