@@ -173,12 +173,22 @@ void Step::Go(Pilot& pilot) {
 }
 
 void Step::Climb(Pilot& pilot) {
-    const Vec3 foot = Candidates().front()->Position();
+    // The tops over each match, such as the canopies of beach umbrellas, some of which may be folded just now.
+    const std::vector<Ref<Object>> candidates = Candidates();
     std::vector<Goal> tops;
-    for (const Spot& spot : pilot.terrain.ColumnAt(foot)) {
-        if (spot.Paws().y > foot.y + kCatRadius) tops.push_back(StandingAt(spot.Paws()));
+    std::vector<size_t> over;
+    for (size_t i = 0; i < candidates.size(); ++i) {
+        const Vec3 foot = candidates[i]->Position();
+        for (const Spot& spot : pilot.terrain.ColumnAt(foot)) {
+            if (spot.Paws().y <= foot.y + kCatRadius) continue;
+            tops.push_back(StandingAt(spot.Paws()));
+            over.push_back(i);
+        }
     }
-    GoTo(pilot, tops[pilot.Plan(tops).goal].box.min - kUp * kCatRadius);
+    const auto way = PlanTowards(pilot, candidates, tops);
+    if (!way) return;
+    visited.push_back(candidates[over[way->goal]]);
+    GoTo(pilot, tops[way->goal].box.min - kUp * kCatRadius);
 }
 
 void Step::Push(Pilot& pilot) {

@@ -68,9 +68,11 @@ void BossRat::FollowCat(Object& cat) {
 }
 
 void BossRat::Wake(const Collider& other) {
-    if (state == BossState::Attack || isDead || !other.Owner().HasTag(playersTag)) return;
-    // The cat that comes in is the one to fight: as the level starts, the controller may still name another body.
+    if (isDead || !other.Owner().HasTag(playersTag)) return;
+    // The cat that comes in is the one to fight: as the level starts, the controller may still name another body, and
+    // something else of the player's may have woken it first.
     if (other.Owner().Get<CatMovement>()) FollowCat(other.Owner());
+    if (state == BossState::Attack) return;
     Cancel(&BossRat::GoHome);
     SetState(BossState::Attack);
 }
