@@ -32,6 +32,21 @@ std::map<size_t, size_t> IndexSizes(const Json& file) {
     return sizes;
 }
 
+/// The size of an item in each view that holds no vertices but a clip's keys or a skin's matrices, as its accessor
+/// says.
+std::map<size_t, size_t> ItemSizes(const Json& file) {
+    std::map<size_t, size_t> sizes;
+    for (const Json& accessor : file.value("accessors", Json::array())) {
+        if (!accessor.contains("bufferView") || accessor.value("byteOffset", 0) != 0) continue;
+        const int component = accessor["componentType"].get<int>();
+        const size_t componentSize = component == 5126 || component == 5125 ? 4 : component >= 5122 ? 2 : 1;
+        const std::string type = accessor["type"].get<std::string>();
+        const size_t parts = type == "SCALAR" ? 1 : type == "MAT4" ? 16 : type.back() - '0';
+        sizes[accessor["bufferView"].get<size_t>()] = componentSize * parts;
+    }
+    return sizes;
+}
+
 template <class Index>
 std::vector<uint32_t> Indices(std::string_view bytes) {
     std::vector<uint32_t> indices(bytes.size() / sizeof(Index));
@@ -80,6 +95,7 @@ std::string PackMeshopt(const std::string& glb) {
     Json file = Json::parse(chunks.json);
     if (!file.contains("bufferViews") || file.value("buffers", Json::array()).size() != 1) return glb;
     const std::map<size_t, size_t> indexSizes = IndexSizes(file);
+    const std::map<size_t, size_t> itemSizes = ItemSizes(file);
 
     // Packed views keep their place in a buffer that only stands in for them, and their bytes move to the file's own.
     std::string binary;
@@ -96,6 +112,8 @@ std::string PackMeshopt(const std::string& glb) {
         if (target == kElementArrayBuffer && indexSizes.contains(index))
             packed = PackTriangles(bytes, indexSizes.at(index));
         if (target == kArrayBuffer) packed = PackAttributes(bytes, view.value("byteStride", size_t{0}));
+        // Keys and matrices pack as vertices do, where their items are whole words.
+        if (target == 0 && itemSizes.contains(index)) packed = PackAttributes(bytes, itemSizes.at(index));
         Align(binary);
         if (!packed || packed->bytes.size() >= bytes.size()) {
             view["byteOffset"] = binary.size();

@@ -1,5 +1,7 @@
 #include "tools/bench/benchmark.h"
 
+#include <cstdlib>
+
 #include "engine/core/random.h"
 #include "engine/scene/scenes.h"
 #include "services/store/store.h"
@@ -127,6 +129,12 @@ void MeasureGrowth(const BenchOptions& options, const std::vector<std::string>& 
     report.Add(kMemory, mostMemory);
 }
 
+/// The software renderer starts a thread for every core that it finds, so on a larger machine it would draw faster
+/// than the budgets mean. It gets as many as their machine has, unless whoever runs the bench says otherwise.
+void DrawWithTheBudgetsCores() {
+    setenv("LP_NUM_THREADS", std::to_string(kBudgetCores).c_str(), 0);
+}
+
 /// What goes wrong in one measurement does not keep the others from being made.
 void Attempt(Report& report, const std::function<void()>& measure) {
     try {
@@ -139,6 +147,7 @@ void Attempt(Report& report, const std::function<void()>& measure) {
 }
 
 void RunBenchmark(const BenchOptions& options, Report& report) {
+    DrawWithTheBudgetsCores();
     std::vector<std::string> scenes;
     Attempt(report, [&] { scenes = MeasureStart(options, report); });
     if (!options.scenes.empty()) scenes = options.scenes;

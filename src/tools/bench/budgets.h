@@ -17,6 +17,9 @@ struct Budget {
     Kind kind;
 };
 
+/// The times hold for a machine with this many cores, and no graphics card.
+inline constexpr int kBudgetCores = 8;
+
 /// The time for drawing 1280x720 in software at one quality level.
 struct DrawBudget {
     int quality;

@@ -178,10 +178,18 @@ TEST(GlbWriter, PackedMeshesComeBackWithTheSameTriangles) {
     SurfaceData bent = field;
     bent.joints.assign(field.positions.size(), glm::u8vec4(0));
     bent.weights.assign(field.positions.size(), Vec4(1, 0, 0, 0));
+    // A second of a bone's sway, whose keys pack as the vertices do.
+    TrackData sway{1, TrackData::Property::Rotation};
+    for (int key = 0; key <= 60; ++key) {
+        const Quat turn = FromEuler({0, 0, 20 * std::sin(key * 0.1f)});
+        sway.times.push_back(key / 60.0f);
+        sway.values.insert(sway.values.end(), {turn.x, turn.y, turn.z, turn.w});
+    }
     const ModelData model{
         .meshes = {{"Still", {field}}, {"Bent", {bent}}},
         .nodes = {{.name = "Still", .mesh = 0}, {.name = "Bone"}, {.name = "Bent", .mesh = 1, .skin = 0}},
-        .skins = {{{1}, {Mat4(1)}}}};
+        .skins = {{{1}, {Mat4(1)}}},
+        .clips = {{"sway", true, {sway}}}};
     const std::string bytes = ToGlb(model, "models/places/field");
     const ModelData read = WrittenAndRead(model);
 
@@ -198,6 +206,10 @@ TEST(GlbWriter, PackedMeshesComeBackWithTheSameTriangles) {
     const SurfaceData& back = read.meshes.at(1).surfaces.at(0);
     EXPECT_EQ(back.positions, bent.positions);
     EXPECT_EQ(Triangles(back), Triangles(bent));
+    const TrackData& keys = read.clips.at(0).tracks.at(0);
+    EXPECT_EQ(keys.times, sway.times);
+    ASSERT_EQ(keys.values.size(), sway.values.size());
+    for (size_t i = 0; i < keys.values.size(); ++i) EXPECT_NEAR(keys.values[i], sway.values[i], 2e-5f) << i;
 }
 
 TEST(GlbWriter, ADamagedPackedModelIsAContentError) {
