@@ -39,7 +39,7 @@ TEST_F(ContentCheck, FindsFaultsInWhatNothingUses) {
 // only ever shrinks; whatever is not on it must stay in some level.
 // clang-format off
 const std::set<std::string_view> kStillToPlace = {
-    "GetCabbageOutside", "FindElixir_GiantGrowth"};
+    "FindElixir_GiantGrowth"};
 // clang-format on
 
 TEST_F(ContentCheck, EveryQuestTypeSeedAndAchievementIsInSomeLevel) {
