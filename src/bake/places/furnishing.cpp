@@ -50,14 +50,29 @@ void AddLamp(const Placed& placement, Site& site) {
     if (strength > 0) site.lights.push_back({TransformPoint(placement.stand.Matrix(), center), kLamplight * strength});
 }
 
-void Install(const Placed& placement, Zone& zone, Site& site) {
+/// Whether a thing's own templates hold the prop already, as a clock that strikes holds the clock: then it is theirs
+/// to make, or it would be there twice, once merged or copied and once more by them.
+bool TemplatesHold(Sources& sources, const Node& names, const std::string& prop) {
+    if (names.IsNull()) return false;
+    if (names.IsList())
+        return std::ranges::any_of(names, [&](const Node& name) { return TemplatesHold(sources, name, prop); });
+    const std::string& name = names.Text();
+    if (name == prop) return true;
+    const std::string file = name + ".yaml";
+    return std::filesystem::exists(sources.File(file)) &&
+           TemplatesHold(sources, sources.Yaml(file).Optional("template"), prop);
+}
+
+void Install(Sources& sources, const Placed& placement, Zone& zone, Site& site) {
     const auto& [thing, article, stand] = placement;
     Node object = StandingObject(article ? article->prop.name : "", stand);
     const size_t bareSize = object.Size();
     std::vector<Node> templates;
-    if (article && IsMerged(placement)) {
+    const bool isTheirs =
+        article && TemplatesHold(sources, thing.Optional("template"), "templates/props/" + article->prop.name);
+    if (article && !isTheirs && IsMerged(placement)) {
         Merge(placement, zone, object);
-    } else if (article) {
+    } else if (article && !isTheirs) {
         if (!article->hasTemplate)
             thing.Fail("what is not merged must be one of the kit's props or variants, as it is");
         templates.emplace_back("templates/props/" + article->prop.name);
@@ -92,7 +107,7 @@ void Furnish(Sources& sources, const Node& plan, Site& site) {
                 faults.push_back(fault.what());
             }
         }
-        for (const Placed& placement : arranger.placements) Install(placement, zone, site);
+        for (const Placed& placement : arranger.placements) Install(sources, placement, zone, site);
     }
     if (!faults.empty()) throw ContentError({}, fmt::to_string(fmt::join(faults, "\n")));
 }

@@ -40,6 +40,8 @@ void DropHiddenFaces(Shape& shape, const Tracer& tracer) {
         const auto at = [&](size_t k) { return shape.corners[shape.indices[first + k]].position; };
         const Mat3 triangle(at(0), at(1), at(2));
         const Vec3 normal = glm::normalize(glm::cross(at(1) - at(0), at(2) - at(0)));
+        // A sliver that placing has rounded flat has no side to be seen from, and no way for a ray to go.
+        if (!IsFinite(normal)) continue;
         if (std::ranges::all_of(kProbes, [&](Vec3 probe) { return IsCovered(triangle * probe, normal, tracer); }))
             continue;
         for (size_t k = first; k < first + 3; ++k) {

@@ -55,10 +55,17 @@ std::vector<Meridian> Meridians(const LatheOptions& options) {
     const int steps = std::max(options.sides / 4, 1);
     for (int quadrant = 0; quadrant < 4; ++quadrant) {
         for (int step = 0; step <= steps; ++step) {
-            meridians.push_back(
-                {glm::radians(90.0f * quadrant + 90.0f * step / steps), quadrants[quadrant] * options.spread});
+            const Meridian meridian{glm::radians(90.0f * quadrant + 90.0f * step / steps),
+                                    quadrants[quadrant] * options.spread};
+            // Where a rectangle is no wider than its corners, two quadrants meet without a flat between them, and a
+            // second line there would only make slivers, which lose their last width to rounding once placed.
+            const bool repeats = !meridians.empty() && meridians.back().angle == meridian.angle &&
+                                 meridians.back().offset == meridian.offset;
+            if (!repeats) meridians.push_back(meridian);
         }
     }
+    // The last line comes round to the first, a whole turn on.
+    if (meridians.back().offset == meridians.front().offset) meridians.pop_back();
     return meridians;
 }
 

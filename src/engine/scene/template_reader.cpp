@@ -66,6 +66,10 @@ void TemplateReader::ApplyBases(const Node& names, Object& object) {
     const auto base = ReadAs<Asset<Template>>(names);
     if (!base) return;
     if (std::ranges::count(applying, base.Get()) > 0) names.Fail("the template '{}' contains itself", base.Name());
+    const std::pair<const Object*, const Template*> pairing{&object, base.Get()};
+    if (std::ranges::count(applied, pairing) > 0)
+        names.Fail("the template '{}' is applied already: all it holds would be here twice", base.Name());
+    applied.push_back(pairing);
     ApplyFile(*base, object);
 }
 

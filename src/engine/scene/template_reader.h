@@ -33,6 +33,8 @@ private:
     void ReadFields(const Unread& unread, Object& scope);
 
     std::vector<const Template*> applying;
+    /// Which templates each object has had, as one given twice would hold two of its model and its colliders.
+    std::vector<std::pair<const Object*, const Template*>> applied;
     std::vector<std::shared_ptr<AssetSlot>> assets;
 };
 

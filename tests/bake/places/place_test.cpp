@@ -127,5 +127,36 @@ TEST_F(PlaceTest, LightPoolsAtWindowsFadesByFurnitureAndStopsAtWalls) {
     EXPECT_NEAR(table.Area(), 0.6f + 2 * 0.7f * 1.6f, 0.12f) << "all but its underside should be left";
 }
 
+TEST_F(PlaceTest, TubsRoundedToTheirWidthAreLit) {
+    for (const char* tub :
+         {"{tub: .62 .32 .62, corner: .31}", "{tub: .62 .32 .9, corner: .31}", "{tub: .9 .3 .5, corner: .3}"}) {
+        plan =
+            Node::Parse(fmt::format("rooms: {{Den: {{at: [0, 0], size: [4, 4], things: [{{prop: t, at: [2, 2]}}]}}}}\n"
+                                    "props: {{t: {{parts: [{}]}}}}",
+                                    tub),
+                        "plan");
+        Site site = BuildHouse(sources, HousePlan::Read(sources, plan));
+        Furnish(sources, plan, site);
+        BakeLight(site, {});
+        const Fixture& fixture = site.zones[0].fixtures.back();
+        EXPECT_TRUE(std::ranges::all_of(fixture.light, [](Vec3 light) { return IsFinite(light); })) << tub;
+    }
+}
+
+TEST_F(PlaceTest, AThingWhoseTemplateHoldsItsPropIsMadeByThatAlone) {
+    const Site site = Furnished(R"(things:
+      - {prop: grandfather_clock, wall: north, at: 1, name: Clock, template: templates/clocktower/long_clock}
+      - {prop: ball, at: [2, 2], name: Ball, template: templates/quests/ball})");
+    const auto templateOf = [&](std::string_view name) {
+        const auto& objects = site.zones[1].objects;
+        const auto found =
+            std::ranges::find_if(objects, [&](const Node& object) { return object["name"].Text() == name; });
+        return found == objects.end() ? std::string("none") : found->Optional("template").ToYaml();
+    };
+    EXPECT_EQ(templateOf("Clock"), "templates/clocktower/long_clock\n");
+    EXPECT_THAT(templateOf("Ball"), HasSubstr("templates/props/ball"));
+    EXPECT_THAT(templateOf("Ball"), HasSubstr("templates/quests/ball"));
+}
+
 }
 }

@@ -38,6 +38,7 @@ TEST(Builders, MakeClosedShapesThatFaceOutwards) {
         {"cushion", Cushion({1, 1, 1}, 0.05f, 0), 1},
         {"cylinder", Cylinder(1, 1, 2, 0.02f, {.sides = 32}), 2 * kPi},
         {"slab", Cylinder(0.1f, 0.1f, 1, 0.01f, {.spread = {0.9f, 0.4f}}), 2},
+        {"slab no wider than its corners", Cylinder(0.1f, 0.1f, 1, 0.01f, {.spread = {0, 0.4f}}), kPi / 100 + 0.16f},
         {"ellipsoid", Ellipsoid({1, 2, 3}, 40), 8 * kPi},
         {"torus", Torus(2, 0.5f, 40, 24), kPi * kPi},
         {"sweep", Sweep(rod, 24), kPi / 10},

@@ -149,6 +149,8 @@ TEST_F(SceneTest, InstancesOverrideTheirTemplateAndCopiesRemapReferences) {
 
 TEST_F(SceneTest, FaultsAreLoggedWithTheirLineAndTheRestIsBuilt) {
     Write("loop.yaml", "template: loop");
+    Write("striking_clock.yaml", "template: clock\nProbe: {}");
+    Write("clock.yaml", "scale: 3");
     const std::pair<const char*, const char*> cases[] = {
         {"Prob: {}", "test:2: unknown component 'Prob'"},
         {"Probe: {live: 1}", "test:2: unknown field 'live'"},
@@ -159,6 +161,7 @@ TEST_F(SceneTest, FaultsAreLoggedWithTheirLineAndTheRestIsBuilt) {
         {"tag: Playr", "test:2: unknown tag 'Playr'"},
         {"layer: Attic", "test:2: unknown layer 'Attic'"},
         {"template: loop", "loop.yaml:1: the template 'loop' contains itself"},
+        {"template: [clock, striking_clock]", "striking_clock.yaml:1: the template 'clock' is applied already"},
     };
     for (const auto& [line, error] : cases) {
         EXPECT_EQ(Spawn(fmt::format("name: a\n{}\nscale: 2", line)).Scale().x, 2);
