@@ -30,11 +30,10 @@ protected:
 };
 
 TEST_F(InteractivesTest, AWhiteboardAndAPlantStandStillUntilTheCatBrushesPastThenFallFlatWithAThud) {
-    const std::array<std::array<const char*, 4>, 2> things{
-        {{"whiteboard", "whiteboard", "board", "sounds/impacts/wood"},
-         {"office_plant", "plant", "plant", "sounds/impacts/ceramic"}}};
-    for (const auto& [prop, overlay, part, thud] : things) {
-        const Ref thing = Spawn(fmt::format("{{template: [templates/props/{}, templates/office/{}]}}", prop, overlay));
+    const std::array<std::array<const char*, 3>, 2> things{
+        {{"whiteboard", "board", "sounds/impacts/wood"}, {"plant", "plant", "sounds/impacts/ceramic"}}};
+    for (const auto& [prop, part, thud] : things) {
+        const Ref thing = Spawn(fmt::format("{{template: templates/office/{}}}", prop));
         const Object& moving = *Ref(thing->Find(part));
         driver->Play(2.5f);
         EXPECT_FLOAT_EQ(Tilt(moving), 0) << prop;
@@ -51,7 +50,7 @@ TEST_F(InteractivesTest, AWhiteboardAndAPlantStandStillUntilTheCatBrushesPastThe
 }
 
 TEST_F(InteractivesTest, ACopierPrintsOnePageAtATimeAndAGlugIsNotCutShort) {
-    Object& copier = Spawn("{template: [templates/props/copier, templates/office/copier], position: [3, 0, 0]}");
+    Object& copier = Spawn("{template: templates/office/copier, position: [3, 0, 0]}");
     IExecutable& print = *Ref(copier.Get<IExecutable>());
     const Object& sheet = *Ref(copier.Find("sheet"));
     const float fed = sheet.LocalPosition().x;
