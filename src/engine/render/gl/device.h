@@ -48,7 +48,7 @@ private:
     MeshPass meshes{resources};
     SpritePass sprites{resources};
     std::optional<SkyPass> sky;
-    ShadowMap stillShadows;
+    ShadowMap stillShadows{true};
     ShadowMap movingShadows;
     /// Where the world is drawn when it is multisampled or scaled, to be copied to the screen before the overlays. A
     /// multisampled one is a band of the screen.

@@ -8,7 +8,7 @@
 namespace engine::inline render::gl {
 namespace {
 
-enum Unit { kMainTexture, kOverlay1, kOverlay2, kStillMap, kMovingMap };
+enum Unit { kMainTexture, kOverlay1, kOverlay2, kStillMap, kMovingMap, kStillTiles };
 
 /// The shader's `Scene` block, field for field.
 struct SceneBlock {
@@ -65,7 +65,10 @@ void MeshPass::Begin(const View& view, const Quality& quality, float canvasScale
     Fill(GL_UNIFORM_BUFFER, scene, std::span(&block, 1));
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, scene);
 
-    if (still) still->Bind(kStillMap);
+    if (still) {
+        still->Bind(kStillMap);
+        still->BindTiles(kStillTiles);
+    }
     if (moving) moving->Bind(kMovingMap);
     highlights = quality.highlights;
     movingShadow = moving != nullptr;
@@ -120,7 +123,7 @@ const Program& MeshPass::ProgramFor(const Variant& variant) {
         "#define WATER {:d}\n#define MOVING_SHADOW {:d}\n#define SHADOW_TAPS {}\n#define MOVING_SIDE {}\n{}",
         variant.textured, variant.overlaid, variant.opaque, variant.cutout, variant.glossy, variant.water,
         variant.movingShadow, variant.shadowTaps, View::kMovingShadowSide, kMeshCommon);
-    const auto samplers = {"mainTexture", "overlay1", "overlay2", "stillMap", "movingMap"};
+    const auto samplers = {"mainTexture", "overlay1", "overlay2", "stillMap", "movingMap", "stillTiles"};
     return programs.try_emplace(variant, prelude, kMeshVertex, kMeshFragment, samplers).first->second;
 }
 

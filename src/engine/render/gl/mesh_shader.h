@@ -113,28 +113,47 @@ void main() {
 inline constexpr std::string_view kMeshFragment = R"(
 uniform sampler2D mainTexture, overlay1, overlay2;
 uniform sampler2DShadow stillMap, movingMap;
+uniform highp sampler2D stillTiles;
 out vec4 pixel;
 
+// Taps are taken in loops that some pixels go round no times: the compiler flattens a branch into taking both ways,
+// while a loop ends as soon as none of the pixels worked out together needs another turn.
 float Sunshine() {
     float lit = 1.0;
 #if SHADOW_TAPS == 1
     lit = texture(stillMap, stillShadow);
 #elif SHADOW_TAPS > 1
-    vec3 step = vec3(sunLight.w, -sunLight.w, 0.0);
-    lit = 0.25 * (texture(stillMap, stillShadow + step.xxz) + texture(stillMap, stillShadow + step.xyz) +
-                  texture(stillMap, stillShadow + step.yxz) + texture(stillMap, stillShadow + step.yyz));
+    // The range of depths round the pixel settles all but the edges of shadows, and what is in shade needs no more.
+    vec4 bytes = texture(stillTiles, stillShadow.xy) * 255.0;
+    vec2 range = (bytes.xz * 256.0 + bytes.yw) / 65535.0;
+    float depth = clamp(stillShadow.z, 0.0, 1.0);
+    const float kMargin = 2.0 / 65535.0;
+    if (depth > range.y + kMargin) return 0.0;
+    float sum = 0.0;
+    int taps = depth < range.x - kMargin ? 0 : 4;
+    for (int tap = 0; tap < taps; ++tap) {
+        vec2 step = vec2(tap < 2 ? sunLight.w : -sunLight.w, (tap & 1) == 0 ? sunLight.w : -sunLight.w);
+        sum += texture(stillMap, stillShadow + vec3(step, 0.0));
+    }
+    lit = taps == 0 ? 1.0 : 0.25 * sum;
 #endif
 #if MOVING_SHADOW
     vec2 offCentre = movingShadow.xy * 2.0 - 1.0;
+    // Beyond the map's circle nothing moving casts a shadow.
+    float beyond = min(dot(offCentre, offCentre) * 3.0 - 2.0, 1.0);
 #if SHADOW_TAPS > 1
     // Four filtered taps half a texel apart soften the steps of a map that covers metres with few texels.
-    vec3 apart = vec3(0.5 / float(MOVING_SIDE), -0.5 / float(MOVING_SIDE), 0.0);
-    float moving = 0.25 * (texture(movingMap, movingShadow + apart.xxz) + texture(movingMap, movingShadow + apart.xyz) +
-                           texture(movingMap, movingShadow + apart.yxz) + texture(movingMap, movingShadow + apart.yyz));
+    const float kApart = 0.5 / float(MOVING_SIDE);
+    float moving = 0.0;
+    for (int tap = 0, taps = beyond < 1.0 ? 4 : 0; tap < taps; ++tap) {
+        vec2 step = vec2(tap < 2 ? kApart : -kApart, (tap & 1) == 0 ? kApart : -kApart);
+        moving += texture(movingMap, movingShadow + vec3(step, 0.0));
+    }
+    moving *= 0.25;
 #else
     float moving = texture(movingMap, movingShadow);
 #endif
-    lit *= max(moving, min(dot(offCentre, offCentre) * 3.0 - 2.0, 1.0));
+    lit *= max(moving, beyond);
 #endif
     return lit;
 }

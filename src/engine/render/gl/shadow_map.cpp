@@ -12,7 +12,8 @@ void main() { gl_Position = viewProjection * vec4(position * rows, 1.0); }
 
 }
 
-ShadowMap::ShadowMap() : program("", kVertex, "void main() {}") {
+ShadowMap::ShadowMap(bool tiled) : program("", kVertex, "void main() {}") {
+    if (tiled) tiles.emplace();
     glBindTexture(GL_TEXTURE_2D, depth);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -44,6 +45,7 @@ void ShadowMap::Draw(const ShadowJob& job, int wantedSide, Resources& resources)
     program.Set("viewProjection", job.viewProjection);
     resources.Submit(job.casters, [](const render::Draw&) {});
     glDisable(GL_POLYGON_OFFSET_FILL);
+    if (tiles) tiles->Summarize(depth, side);
 }
 
 void ShadowMap::Bind(int unit) const {
