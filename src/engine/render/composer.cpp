@@ -113,6 +113,7 @@ const View& Composer::Compose(const Camera& camera, const Quality& quality) {
     const float errorInPixels = kErrorInLines * view->viewport.size.y / kLines / std::max(quality.lodBias, 0.01f);
     const Gaze gaze{
         .sees = [&](const Bounds& box) { return visibility.Sees(box); },
+        .window = [&](const Bounds& box) { return visibility.Window(box); },
         .eye = eye,
         .error = camera.PixelSize(0) * errorInPixels,
         .errorPerMetre = (camera.PixelSize(1) - camera.PixelSize(0)) * errorInPixels,

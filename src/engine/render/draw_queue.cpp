@@ -13,6 +13,11 @@ bool IsMirrored(const Mat4& world) {
     return glm::determinant(Mat3(world)) < 0;
 }
 
+Rect United(const Rect& a, const Rect& b) {
+    const Vec2 min = glm::min(a.min, b.min);
+    return {min, glm::max(a.Max(), b.Max()) - min};
+}
+
 float LargestScale(const Mat4& world) {
     return std::max({glm::length(Vec3(world[0])), glm::length(Vec3(world[1])), glm::length(Vec3(world[2])), 1e-6f});
 }
@@ -28,7 +33,8 @@ void DrawQueue::Add(const Drawable& drawable, const Gaze& gaze) {
         if (!gaze.sees(box)) continue;
         // Strands are widened to stay in sight, so they must not be simplified away.
         entry.level = drawable.material->minWidth > 0 ? 0 : Surface::LevelFor(gaze.ErrorAt(box) / scale);
-        const Piece piece{gaze.Distance(box), drawable.surface->Indices(cluster, entry.level), box};
+        const Rect window = gaze.window ? gaze.window(box) : Run{}.window;
+        const Piece piece{gaze.Distance(box), drawable.surface->Indices(cluster, entry.level), box, window};
         if (piece.indices.empty()) continue;
         pieces.push_back(piece);
         entry.distance = std::min(entry.distance, piece.distance);
@@ -80,14 +86,19 @@ void DrawQueue::Emit(std::span<const Entry> copies, DrawList& list) const {
     const auto firstIndex = static_cast<uint32_t>(list.indices.size());
     const auto firstRun = static_cast<uint32_t>(list.runs.size());
     for (const Piece& piece : std::span(pieces).subspan(finest.firstPiece, finest.pieceCount)) {
-        list.runs.push_back(
-            {piece.bounds, static_cast<uint32_t>(list.indices.size()), static_cast<uint32_t>(piece.indices.size())});
+        list.runs.push_back({piece.bounds, static_cast<uint32_t>(list.indices.size()),
+                             static_cast<uint32_t>(piece.indices.size()), piece.window});
         list.indices.insert(list.indices.end(), piece.indices.begin(), piece.indices.end());
     }
     // Copies are drawn together, wherever they are.
     if (copies.size() > 1) {
         Run& all = list.runs[firstRun];
-        for (const Entry& copy : copies) all.bounds.Add(copy.drawable.bounds);
+        for (const Entry& copy : copies) {
+            all.bounds.Add(copy.drawable.bounds);
+            for (const Piece& piece : std::span(pieces).subspan(copy.firstPiece, copy.pieceCount)) {
+                all.window = United(all.window, piece.window);
+            }
+        }
         all.indexCount = static_cast<uint32_t>(list.indices.size()) - firstIndex;
         list.runs.resize(firstRun + 1);
     }

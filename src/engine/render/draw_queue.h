@@ -21,6 +21,8 @@ struct Drawable {
 /// How a picture looks at the world, as far as choosing triangles goes.
 struct Gaze {
     std::function<bool(const Bounds&)> sees;
+    /// The part of the picture through which a box that it sees is seen; all of it where this is not given.
+    std::function<Rect(const Bounds&)> window;
     Vec3 eye;
     /// How far a simplified shape may stray, in metres: so much anywhere, and so much more for each metre away.
     float error = 0;
@@ -45,6 +47,7 @@ private:
         float distance;
         std::span<const uint32_t> indices;
         Bounds bounds;
+        Rect window;
     };
     struct Entry {
         Drawable drawable;

@@ -27,6 +27,9 @@ struct Run {
     Bounds bounds;
     uint32_t firstIndex;
     uint32_t indexCount;
+    /// The part of the picture, from -1 to 1, through which it can be seen: the openings of the rooms that it is in,
+    /// where it is not in the camera's own. What lies outside is behind walls, and is not drawn.
+    Rect window{{-1, -1}, {2, 2}};
 };
 
 /// One draw call.

@@ -91,15 +91,28 @@ Visibility::Visibility(const Mat4& viewProjection, Vec3 eye, std::span<const Bou
         const Frustum frustum(viewProjection, {Vec2(windows[room].min), Vec2(windows[room].Size())});
         if (room == rooms.size()) {
             outdoors = frustum;
+            outdoorsWindow = windows[room];
         } else {
-            seen.push_back({Grown(rooms[room], kSkin), frustum});
+            seen.push_back({Grown(rooms[room], kSkin), frustum, windows[room]});
         }
     }
     for (const Bounds& portal : portals) {
         const Link link = LinkOf(portal, rooms, {});
         const bool shows = !windows[link.rooms[0]].IsEmpty() && !windows[link.rooms[1]].IsEmpty();
-        if (shows) seen.push_back({Grown(portal, kSkin), whole});
+        if (shows) seen.push_back({Grown(portal, kSkin), whole, screen});
     }
+}
+
+Rect Visibility::Window(const Bounds& box) const {
+    Bounds window;
+    for (const SeenRoom& room : seen) {
+        if (room.box.Overlaps(box) && room.frustum.Touches(box)) window.Add(room.window);
+    }
+    const auto holds = [&](const Bounds& room) { return room.Contains(box.min) && room.Contains(box.max); };
+    if (outdoors && std::ranges::none_of(interiors, holds) && outdoors->Touches(box)) window.Add(outdoorsWindow);
+    if (window.IsEmpty()) return {{-1, -1}, {2, 2}};
+    const Vec2 min = glm::max(Vec2(window.min), Vec2(-1));
+    return {min, glm::max(glm::min(Vec2(window.max), Vec2(1)) - min, Vec2(0))};
 }
 
 bool Visibility::Sees(const Bounds& box) const {

@@ -15,18 +15,23 @@ public:
     Visibility(const Mat4& viewProjection, Vec3 eye, std::span<const Bounds> rooms, std::span<const Bounds> portals);
 
     bool Sees(const Bounds& box) const;
+    /// The part of the picture, from -1 to 1, through which a box that it sees may be seen.
+    Rect Window(const Bounds& box) const;
     bool SeesOutdoors() const { return outdoors.has_value(); }
 
 private:
     struct SeenRoom {
         Bounds box;
         Frustum frustum;
+        /// On the screen, flat.
+        Bounds window;
     };
 
     Frustum whole;
     std::vector<Bounds> interiors;
     std::vector<SeenRoom> seen;
     std::optional<Frustum> outdoors;
+    Bounds outdoorsWindow;
 };
 
 }

@@ -53,6 +53,47 @@ Bitmap Halved(const Bitmap& full) {
     return half;
 }
 
+/// Limits drawing to a part of the view, within whatever part of the canvas was clipped to before, and puts that back
+/// when it goes.
+class Clip {
+public:
+    Clip() {
+        glGetIntegerv(GL_VIEWPORT, &viewport.x);
+        glGetIntegerv(GL_SCISSOR_BOX, &box.x);
+        if (!wasEnabled) box = viewport;
+        current = box;
+    }
+    ~Clip() {
+        if (current == box) return;
+        wasEnabled ? glScissor(box.x, box.y, box.z, box.w) : glDisable(GL_SCISSOR_TEST);
+    }
+    Clip(const Clip&) = delete;
+    Clip& operator=(const Clip&) = delete;
+
+    /// False where nothing of the canvas is left.
+    bool To(const Rect& window) const {
+        const Vec2 size(viewport.z, viewport.w);
+        // Whole pixels round it, and one more, for the edges of triangles stray a little.
+        const Int2 min = glm::max(Int2(glm::floor((window.min * 0.5f + 0.5f) * size)) - 1 + Int2(viewport), Int2(box));
+        const Int2 max = glm::min(Int2(glm::ceil((window.Max() * 0.5f + 0.5f) * size)) + 1 + Int2(viewport),
+                                  Int2(box.x + box.z, box.y + box.w));
+        if (max.x <= min.x || max.y <= min.y) return false;
+        const glm::ivec4 wanted(min, max - min);
+        if (wanted != current) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(wanted.x, wanted.y, wanted.z, wanted.w);
+            current = wanted;
+        }
+        return true;
+    }
+
+private:
+    glm::ivec4 viewport{0};
+    glm::ivec4 box{0};
+    bool wasEnabled = glIsEnabled(GL_SCISSOR_TEST);
+    mutable glm::ivec4 current{0};
+};
+
 /// Rippling water and strands widened to stay in sight are drawn a little beyond the box of their vertices, and the
 /// box of what is posed follows its bones but not its blend shapes.
 bool ReachesOutOfItsBox(const Draw& draw) {
@@ -236,20 +277,29 @@ void Resources::Submit(const DrawList& list, const std::function<void(const Draw
     glBindVertexArray(meshLayout);
     Fill(GL_ELEMENT_ARRAY_BUFFER, indices, list.indices);
     Fill(GL_ARRAY_BUFFER, instances, list.instances);
-    std::vector<std::pair<uint32_t, uint32_t>> stretches;
+    const Clip clip;
+    struct Stretch {
+        uint32_t first;
+        uint32_t count;
+        Rect window;
+    };
+    std::vector<Stretch> stretches;
     for (const Draw& draw : list.draws) {
         Count(draw.indexCount / 3 * draw.instanceCount);
         stretches.clear();
-        if (!part || ReachesOutOfItsBox(draw)) {
-            stretches.emplace_back(draw.firstIndex, draw.indexCount);
+        if (ReachesOutOfItsBox(draw)) {
+            stretches.push_back({draw.firstIndex, draw.indexCount, Run{}.window});
         } else {
             for (const Run& run : std::span(list.runs).subspan(draw.firstRun, draw.runCount)) {
-                if (!part->Touches(run.bounds)) continue;
-                // Runs that follow each other are drawn in one call.
-                if (!stretches.empty() && stretches.back().first + stretches.back().second == run.firstIndex) {
-                    stretches.back().second += run.indexCount;
+                if (part && !part->Touches(run.bounds)) continue;
+                // Runs that follow each other and are seen through the same openings are drawn in one call.
+                Stretch* last = stretches.empty() ? nullptr : &stretches.back();
+                const bool sameWindow =
+                    last && last->window.min == run.window.min && last->window.size == run.window.size;
+                if (sameWindow && last->first + last->count == run.firstIndex) {
+                    last->count += run.indexCount;
                 } else {
-                    stretches.emplace_back(run.firstIndex, run.indexCount);
+                    stretches.push_back({run.firstIndex, run.indexCount, run.window});
                 }
             }
         }
@@ -257,7 +307,8 @@ void Resources::Submit(const DrawList& list, const std::function<void(const Draw
         prepare(draw);
         PointAt(draw);
         glFrontFace(draw.mirrored ? GL_CCW : GL_CW);
-        for (const auto& [first, count] : stretches) {
+        for (const auto& [first, count, window] : stretches) {
+            if (!clip.To(window)) continue;
             glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
                                     reinterpret_cast<const void*>(first * sizeof(uint32_t)), draw.instanceCount);
         }
