@@ -119,6 +119,7 @@ const View& Composer::Compose(const Camera& camera, const Quality& quality) {
         .errorPerMetre = (camera.PixelSize(1) - camera.PixelSize(0)) * errorInPixels,
     };
     view->sky = camera.clear == Camera::Clear::Sky && visibility.SeesOutdoors();
+    view->skyWindow = visibility.OutdoorsWindow();
 
     ChooseMeshes(camera, gaze);
     QueueMeshes(gaze);

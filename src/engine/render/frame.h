@@ -104,6 +104,8 @@ struct View {
     float pixelSize;
     std::optional<Color> background;
     bool sky;
+    /// The part of the picture, from -1 to 1, through which the sky may be seen.
+    Rect skyWindow{{-1, -1}, {2, 2}};
     float time;
     Atmosphere air;
     std::vector<LampLight> lamps;

@@ -35,6 +35,13 @@ Bounds OnScreen(const Bounds& box, const Mat4& viewProjection) {
     return covered;
 }
 
+/// Flat bounds on the screen as a rectangle within the picture; all of it where they are empty.
+Rect OnPicture(const Bounds& window) {
+    if (window.IsEmpty()) return {{-1, -1}, {2, 2}};
+    const Vec2 min = glm::max(Vec2(window.min), Vec2(-1));
+    return {min, glm::max(glm::min(Vec2(window.max), Vec2(1)) - min, Vec2(0))};
+}
+
 /// An opening, by the rooms on its two sides and the part of the screen that it covers.
 struct Link {
     size_t rooms[2];
@@ -103,6 +110,10 @@ Visibility::Visibility(const Mat4& viewProjection, Vec3 eye, std::span<const Bou
     }
 }
 
+Rect Visibility::OutdoorsWindow() const {
+    return OnPicture(outdoorsWindow);
+}
+
 Rect Visibility::Window(const Bounds& box) const {
     Bounds window;
     for (const SeenRoom& room : seen) {
@@ -110,9 +121,7 @@ Rect Visibility::Window(const Bounds& box) const {
     }
     const auto holds = [&](const Bounds& room) { return room.Contains(box.min) && room.Contains(box.max); };
     if (outdoors && std::ranges::none_of(interiors, holds) && outdoors->Touches(box)) window.Add(outdoorsWindow);
-    if (window.IsEmpty()) return {{-1, -1}, {2, 2}};
-    const Vec2 min = glm::max(Vec2(window.min), Vec2(-1));
-    return {min, glm::max(glm::min(Vec2(window.max), Vec2(1)) - min, Vec2(0))};
+    return OnPicture(window);
 }
 
 bool Visibility::Sees(const Bounds& box) const {

@@ -18,6 +18,8 @@ public:
     /// The part of the picture, from -1 to 1, through which a box that it sees may be seen.
     Rect Window(const Bounds& box) const;
     bool SeesOutdoors() const { return outdoors.has_value(); }
+    /// The part of the picture, from -1 to 1, through which what is outdoors may be seen.
+    Rect OutdoorsWindow() const;
 
 private:
     struct SeenRoom {

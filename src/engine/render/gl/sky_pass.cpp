@@ -1,6 +1,7 @@
 #include "engine/render/gl/sky_pass.h"
 
 #include "engine/render/clouds.h"
+#include "engine/render/gl/clip.h"
 
 namespace engine::inline render::gl {
 namespace {
@@ -78,7 +79,9 @@ void SkyPass::Draw(const View& view) {
     program.Set("cloudColor", air.cloudColor.WithAlpha(1).ToVec4() * air.clouds);
     program.Set("sun", Vec4(Normalized(air.sunDirection), air.sunLight == Vec3(0) ? 0 : 1));
     resources.Bind(0, &clouds);
-    resources.Submit(dome);
+    // Indoors it shows only through the windows, and covers the rest in vain.
+    const Clip clip;
+    if (clip.To(view.skyWindow)) resources.Submit(dome);
 }
 
 }
