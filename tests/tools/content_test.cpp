@@ -1,5 +1,3 @@
-#include <set>
-
 #include "engine/scene/template_reader.h"
 #include "engine/ui/test_ui.h"
 #include "game/foundation/register.h"
@@ -35,21 +33,11 @@ TEST_F(ContentCheck, FindsFaultsInWhatNothingUses) {
                                                testing::HasSubstr("forgotten.yaml:2: 'torn' cannot be loaded")));
 }
 
-// The quest types and kinds of seed that no level offers yet. The levels still to be built take them up, so this list
-// only ever shrinks; whatever is not on it must stay in some level.
-// clang-format off
-const std::set<std::string_view> kStillToPlace = {
-    "FindElixir_GiantGrowth"};
-// clang-format on
-
 TEST_F(ContentCheck, EveryQuestTypeSeedAndAchievementIsInSomeLevel) {
     const Gaps gaps = FindGaps(Survey());
-    for (const std::string& type : gaps.questTypes)
-        EXPECT_TRUE(kStillToPlace.contains(type)) << type << " is in no level";
-    for (const std::string& kind : gaps.seedKinds)
-        EXPECT_TRUE(kStillToPlace.contains(kind)) << kind << " is on nothing";
-    for (const std::string& id : gaps.achievements)
-        EXPECT_TRUE(kStillToPlace.contains(id)) << "nothing earns the achievement " << id;
+    EXPECT_THAT(gaps.questTypes, testing::IsEmpty()) << "quest types in no level";
+    EXPECT_THAT(gaps.seedKinds, testing::IsEmpty()) << "kinds of seed on nothing";
+    EXPECT_THAT(gaps.achievements, testing::IsEmpty()) << "achievements that nothing earns";
 }
 
 class TextsFit : public engine::TestUi {

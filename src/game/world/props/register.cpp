@@ -2,6 +2,7 @@
 
 #include "engine/scene/types.h"
 #include "game/world/props/balloon.h"
+#include "game/world/props/giant_growth.h"
 #include "game/world/props/paint_spill.h"
 #include "game/world/props/prayer_wheel.h"
 #include "game/world/props/slack_after_bounce.h"
@@ -18,6 +19,7 @@ void RegisterLevelProps(World&) {
     types.Add<PrayerWheel>("PrayerWheel");
     types.Add<SlackAfterBounce>("SlackAfterBounce");
     types.Add<PaintSpill>("PaintSpill");
+    types.Add<GiantGrowth>("GiantGrowth");
 }
 
 }
