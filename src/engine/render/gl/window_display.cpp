@@ -36,6 +36,14 @@ struct Video {
         }
     }
 
+    /// The asked size, shrunk to what the screen has room for, so that a small screen shows the whole window.
+    static Int2 Fit(Int2 size) {
+        SDL_Rect room{};
+        if (SDL_GetDisplayUsableBounds(0, &room) != 0 || room.w <= 0 || room.h <= 0) return size;
+        const float scale = std::min({1.0f, float(room.w) / float(size.x), float(room.h) / float(size.y)});
+        return glm::max(Int2(glm::vec2(size) * scale), kSmallestWindow);
+    }
+
     static std::string NoScreen() { return "there is no display to open a window on; start the game from a desktop"; }
 };
 
@@ -44,6 +52,7 @@ public:
     WindowDisplay(const std::string& title, Int2 size) {
         video.RequireScreen();
         for (const auto& [attribute, value] : kContextAttributes) SDL_GL_SetAttribute(attribute, value);
+        size = Video::Fit(size);
         window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                       SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
         if (window) context.reset(SDL_GL_CreateContext(window.get()));
