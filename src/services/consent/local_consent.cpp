@@ -33,7 +33,7 @@ void LocalConsent::ShowPrivacyOptionsForm(ConsentDone done) {
 
 void LocalConsent::Ask(ConsentDone done) {
     whenAnswered = std::move(done);
-    form.emplace("templates/services/consent");
+    form.emplace("templates/services/consent_$variant");
     if (!form->IsOpen()) {
         form.reset();
         return std::exchange(whenAnswered, {})(std::optional<std::string>("The consent form is missing."));

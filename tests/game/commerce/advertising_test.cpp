@@ -2,6 +2,7 @@
 #include "engine/audio/audio.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/find.h"
+#include "engine/ui/label.h"
 #include "game/foundation/save_keys.h"
 #include "game/foundation/scene_names.h"
 #include "support/test_level.h"
@@ -55,6 +56,29 @@ TEST_P(FirstRun, AsksOnceAndItsAdsSayWhetherTheyWerePickedForThePlayer) {
 
 INSTANTIATE_TEST_SUITE_P(Answers, FirstRun, testing::Bool(),
                          [](const auto& info) { return info.param ? "Given" : "Refused"; });
+
+/// The first run of each game, which asks in that game's name.
+class FirstRunOf : public Advertising, public testing::WithParamInterface<std::pair<const char*, const char*>> {
+protected:
+    FirstRunOf() : Advertising({.variant = GetParam().first, .consent = std::nullopt}) {}
+};
+
+TEST_P(FirstRunOf, AsksInTheNameOfTheGameThatIsPlayed) {
+    const auto [variant, game] = GetParam();
+    ASSERT_TRUE(ReachMenu());
+    ASSERT_TRUE(IsShown("ConsentForm"));
+    const std::string other = std::string_view(game) == "Mirrow" ? "Wendrel" : "Mirrow";
+    for (const char* part : {"Title", "Body/Text"}) {
+        const Object* shown = FindObject(std::string("ConsentForm/Window/Frame/") + part);
+        ASSERT_TRUE(shown && shown->Get<Label>()) << part;
+        const std::string& text = shown->Get<Label>()->text;
+        EXPECT_NE(text.find(game), std::string::npos) << part << ": " << text;
+        EXPECT_EQ(text.find(other), std::string::npos) << part << ": " << text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, FirstRunOf, testing::Values(std::pair("cat", "Mirrow"), std::pair("dog", "Wendrel")),
+                         [](const auto& info) { return std::string(info.param.first); });
 
 TEST_F(Advertising, AServiceThatCannotBeReachedAsksNothingAndCountsAsNoConsent) {
     Write("settings/house_ads.yaml", "reachable: false\nposters: [templates/services/posters/garden]");
