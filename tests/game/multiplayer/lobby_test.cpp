@@ -1,5 +1,3 @@
-#include <thread>
-
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/text_field.h"
@@ -7,43 +5,20 @@
 #include "game/foundation/game_config.h"
 #include "game/multiplayer/lobby/room_list.h"
 #include "game/multiplayer/network.h"
-#include "services/rooms/room_host.h"
-#include "support/free_port.h"
+#include "support/game_with_rooms.h"
 #include "support/lobby_maps.h"
-#include "support/test_game.h"
 
 namespace game {
 namespace {
 
-using namespace std::chrono_literals;
-
 /// The lobby scene in the whole game, against a room server of its own on loopback, with another player beside it
 /// on a bare client.
-class Lobby : public TestGame {
+class Lobby : public TestGameWithRooms {
 protected:
     Lobby() {
-        for (int attempt = 0; !server && attempt < 20; ++attempt) {
-            port = FreePort();
-            server = RoomHost::Listen("127.0.0.1", port);
-        }
-        server->Start();
-        WriteFile(data.Path() / "settings.yaml", fmt::format("game: {{roomServer: 127.0.0.1, roomPort: {}}}\n", port));
-        Restart();
         driver->Step();
         other.SetApplication(Use<GameConfig>().Mirrow_QuorixAppID_1);
         other.SetNickname("Boris");
-    }
-
-    /// Runs the game's frames, and the other player's client, until `done`, or fails after a few seconds.
-    template <class Done>
-    void Until(Done done) {
-        auto deadline = std::chrono::steady_clock::now() + 5s;
-        while (!done()) {
-            driver->Step();
-            other.Service();
-            ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "waited too long";
-            std::this_thread::sleep_for(1ms);
-        }
     }
 
     void LogIn() {
@@ -85,10 +60,6 @@ protected:
         for (const Label* label : Use<Ui>().VisibleLabels()) texts.push_back(label->ShownText());
         return texts;
     }
-
-    uint16_t port = 0;
-    std::unique_ptr<RoomHost> server;
-    RoomClient other;
 };
 
 TEST_F(Lobby, LogsInByNameAndBuildsAHouseThatLoadsItsMapAndThatOthersSeeListed) {

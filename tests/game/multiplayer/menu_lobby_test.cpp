@@ -1,46 +1,22 @@
-#include <thread>
-
+#include "game/multiplayer/lobby/menu_lobby.h"
 #include "engine/ui/text_field.h"
 #include "game/foundation/game_config.h"
-#include "game/multiplayer/lobby/menu_lobby.h"
 #include "game/multiplayer/network.h"
-#include "services/rooms/room_host.h"
-#include "support/free_port.h"
+#include "support/game_with_rooms.h"
 #include "support/lobby_maps.h"
-#include "support/test_game.h"
 
 namespace game {
 namespace {
 
-using namespace std::chrono_literals;
-
 /// The menu's quick table in the whole game, against a room server of its own on loopback, with another player on a
 /// bare client who comes in from the lobby scene's version.
-class QuickTable : public TestGame {
+class QuickTable : public TestGameWithRooms {
 protected:
     QuickTable() {
-        for (int attempt = 0; !server && attempt < 20; ++attempt) {
-            port = FreePort();
-            server = RoomHost::Listen("127.0.0.1", port);
-        }
-        server->Start();
-        WriteFile(data.Path() / "settings.yaml", fmt::format("game: {{roomServer: 127.0.0.1, roomPort: {}}}\n", port));
-        Restart();
         driver->Load("menu");
         driver->Play(1);
         other.SetApplication(Use<GameConfig>().Mirrow_QuorixAppID_1);
         other.SetNickname("Boris");
-    }
-
-    template <class Done>
-    void Until(Done done) {
-        auto deadline = std::chrono::steady_clock::now() + 5s;
-        while (!done()) {
-            driver->Step();
-            other.Service();
-            ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "waited too long";
-            std::this_thread::sleep_for(1ms);
-        }
     }
 
     void Open() {
@@ -52,10 +28,6 @@ protected:
         const Object* object = FindObject(target);
         return object && object->IsActive();
     }
-
-    uint16_t port = 0;
-    std::unique_ptr<RoomHost> server;
-    RoomClient other;
 };
 
 TEST_F(QuickTable, MeetsTheLobbyScenesPlayersAndBuildsAHouseOfFiveOnTheChosenMap) {

@@ -1,32 +1,20 @@
-#include <thread>
-
 #include "engine/ui/label.h"
 #include "engine/ui/text_field.h"
 #include "game/multiplayer/lobby/event_feed.h"
 #include "game/multiplayer/lobby/room_chat.h"
 #include "game/multiplayer/network.h"
-#include "services/rooms/room_host.h"
-#include "support/free_port.h"
-#include "support/test_game.h"
+#include "support/game_with_rooms.h"
 
 namespace game {
 namespace {
 
-using namespace std::chrono_literals;
 using testing::ElementsAre;
 
 /// The chat and the news of a match in a room of two: this game, which is the master, and another player on a bare
 /// client, in a scene that holds only them.
-class RoomTalk : public TestGame {
+class RoomTalk : public TestGameWithRooms {
 protected:
     RoomTalk() {
-        for (int attempt = 0; !server && attempt < 20; ++attempt) {
-            port = FreePort();
-            server = RoomHost::Listen("127.0.0.1", port);
-        }
-        server->Start();
-        WriteFile(data.Path() / "settings.yaml", fmt::format("game: {{roomServer: 127.0.0.1, roomPort: {}}}\n", port));
-        Restart();
         driver->Step();
         Write("scenes/talk.yaml", R"(objects:
   - {name: Match, template: templates/lobby/match_talk})");
@@ -53,23 +41,9 @@ protected:
         driver->Step(2);
     }
 
-    template <class Done>
-    void Until(Done done) {
-        auto deadline = std::chrono::steady_clock::now() + 5s;
-        while (!done()) {
-            driver->Step();
-            other.Service();
-            ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "waited too long";
-            std::this_thread::sleep_for(1ms);
-        }
-    }
-
     static std::string Chat() { return FindObject("RoomChat/Panel/Lines")->Get<Label>()->text; }
     static const auto& Feed() { return FindComponent<WhoKilledWho>()->Lines(); }
 
-    uint16_t port = 0;
-    std::unique_ptr<RoomHost> server;
-    RoomClient other;
     std::vector<std::string> heard;
 };
 
