@@ -1,24 +1,30 @@
 #include "services/rooms/enet_host.h"
 
 #include <enet/enet.h>
+#include <poll.h>
 
 #include <mutex>
 
 #include "services/rooms/datagram_batch.h"
 #include "services/rooms/messages.h"
+#include "services/rooms/small_blocks.h"
 
 namespace services::inline rooms {
 
 namespace {
 
 constexpr size_t channels = 2;
+/// ENet resends what was not acknowledged, and notices a peer that has gone silent, only when it is serviced. Peers
+/// speak ten times a second, so a server is serviced far more often than this; it bounds the quiet times.
+constexpr uint32_t timersMs = 10;
 /// A smaller buffer lost a third of a burst from a few thousand clients.
 constexpr int socketBuffer = 4 << 20;
 
 void InitialiseOnce() {
     static std::once_flag once;
     std::call_once(once, [] {
-        enet_initialize();
+        ENetCallbacks callbacks{.malloc = small_blocks::Allocate, .free = small_blocks::Free, .no_memory = nullptr};
+        enet_initialize_with_callbacks(ENET_VERSION, &callbacks);
         std::atexit(enet_deinitialize);
     });
 }
@@ -29,9 +35,16 @@ std::optional<ENetAddress> Resolve(const std::string& name, uint16_t port) {
     return address;
 }
 
+/// ENet pings a peer twice a second unless an acknowledgement came in the meantime, and streams have none. The room
+/// client's own ping every 2 s is acknowledged both ways, which keeps each side's round trip measured and shows that
+/// the other is there, so ENet's pings, each a datagram and its acknowledgement another, are left for a peer that has
+/// fallen silent. At 2,000 players they were 4,000 of a server's datagrams a second each way, beside 20,000 streams.
+constexpr uint32_t pingMs = 3000;
+
 /// ENet thins out unreliable packets when a peer's round trip grows; a stream's newest state is never thinned.
-void KeepEveryStream(ENetPeer* peer) {
+void Tune(ENetPeer* peer) {
     enet_peer_throttle_configure(peer, ENET_PEER_PACKET_THROTTLE_INTERVAL, ENET_PEER_PACKET_THROTTLE_SCALE, 0);
+    enet_peer_ping_interval(peer, pingMs);
 }
 
 void WidenBuffers(ENetHost* host) {
@@ -83,7 +96,16 @@ bool EnetHost::Poll(Event& event, uint32_t waitMs) {
     DatagramBatch::Use batched(batch.get());
     // What has already come is handed out before the socket is asked again, so that a burst is drained whole.
     int got = enet_host_check_events(host, &raw);
-    if (got == 0) got = enet_host_service(host, &raw, waitMs);
+    if (got == 0) {
+        if (batch) {
+            // Each service walks ENet's slots for every peer twice, so a server services only for what has come or
+            // for ENet's timers, and waits on the socket itself.
+            if (!batch->HasReceived() && !Readable(waitMs) && enet_time_get() - servicedMs < timersMs) return false;
+            servicedMs = enet_time_get();
+            waitMs = 0;
+        }
+        got = enet_host_service(host, &raw, waitMs);
+    }
     if (got <= 0) return false;
 
     switch (raw.type) {
@@ -94,7 +116,7 @@ bool EnetHost::Poll(Event& event, uint32_t waitMs) {
                 raw.peer->data = reinterpret_cast<void*>(static_cast<uintptr_t>(id));
             }
             peers[id].enet = raw.peer;
-            KeepEveryStream(raw.peer);
+            Tune(raw.peer);
             event = {Event::Kind::Connected, id, {}};
             return true;
         }
@@ -119,6 +141,11 @@ bool EnetHost::Poll(Event& event, uint32_t waitMs) {
     return false;
 }
 
+bool EnetHost::Readable(uint32_t waitMs) const {
+    pollfd watched{.fd = host->socket, .events = POLLIN, .revents = 0};
+    return poll(&watched, 1, static_cast<int>(waitMs)) > 0;
+}
+
 void EnetHost::Flush() {
     DatagramBatch::Use batched(batch.get());
     holding = false;
@@ -135,6 +162,13 @@ void EnetHost::LetGo(Peer& peer) {
         if (--one.packet->referenceCount == 0) enet_packet_destroy(one.packet);
     }
     peer.owed.clear();
+}
+
+void EnetHost::LetGo(std::span<const PeerId> ids) {
+    // Each stays in `waiting`, where it has nothing more to let go unless more is held for it meanwhile.
+    for (PeerId id : ids) {
+        if (auto found = peers.find(id); found != peers.end()) LetGo(found->second);
+    }
 }
 
 void EnetHost::Forget(std::unordered_map<PeerId, Peer>::iterator peer) {

@@ -39,6 +39,8 @@ public:
 
     void Send(PeerId peer, std::span<const uint8_t> bytes, Channel channel) override;
     void SendMany(std::span<const PeerId> peers, std::span<const uint8_t> bytes, Channel channel) override;
+    /// Hands what is held back for these peers to ENet, which sends it the next time that it is serviced.
+    void LetGo(std::span<const PeerId> peers) override;
     void Drop(PeerId peer, std::string_view reason) override;
     /// Cuts every peer off at once, as a stopping server or a leaving client does.
     void DisconnectAll();
@@ -59,6 +61,8 @@ private:
         std::vector<Held> owed;
     };
 
+    /// Whether a datagram waits on the socket, or comes within `waitMs`.
+    bool Readable(uint32_t waitMs) const;
     /// Hands what is held back for the peer to ENet.
     void LetGo(Peer& peer);
     /// Gives back what was held for a peer that has gone.
@@ -68,6 +72,8 @@ private:
     /// A server's socket, which takes in and sends many datagrams at a time; a client, with one peer, has none.
     std::unique_ptr<DatagramBatch> batch;
     bool holding = false;
+    /// When ENet was last serviced, on its clock.
+    uint32_t servicedMs = 0;
     PeerId nextPeer = 1;
     std::unordered_map<PeerId, Peer> peers;
     /// The peers that anything is held back for, the longest waiting first. One that has gone is passed over.

@@ -201,6 +201,7 @@ void RoomServer::Enter(Client& client, Room& room) {
     if (room.members.empty()) room.master = client.ref;
     room.emptySinceMs.reset();
     room.members.push_back(&client);
+    room.streamed.reset();
     client.room = &room;
     client.stage = Stage::InRoom;
     client.inLobby = false;
@@ -234,6 +235,7 @@ void RoomServer::Leave(Client& client) {
     for (uint32_t view : owned) RemoveObject(room, view);
     std::erase_if(room.buffered, [&](const Buffered& buffered) { return buffered.call.sender == client.ref; });
     std::erase(room.members, &client);
+    room.streamed.reset();
     client.room = nullptr;
     client.stage = Stage::Greeted;
     AppOf(client).lobbyChanged = true;
@@ -354,6 +356,20 @@ void RoomServer::Handle(Client& client, message::Stream& stream) {
     auto object = room.objects.find(stream.view);
     if (object == room.objects.end() || object->second.owner != client.ref) return;
     Broadcast(room, message::Streamed{client.ref, stream.view, std::move(stream.data)}, &client, Channel::Stream);
+    Streamed(client, room);
+}
+
+void RoomServer::Streamed(const Client& client, Room& room) {
+    // When every cat of a room streams at the same moment, its members' relays are all in once the last has come, and
+    // they go then rather than behind the rest of the burst; a room where someone does not stream waits for the pass.
+    if (room.members.size() < 2) return;
+    auto place = std::ranges::find(room.members, &client) - room.members.begin();
+    room.streamed.set(static_cast<size_t>(place));
+    if (room.streamed.count() < room.members.size()) return;
+    room.streamed.reset();
+    std::array<PeerId, Limits::members> peers;
+    for (size_t i = 0; i < room.members.size(); ++i) peers[i] = room.members[i]->peer;
+    transport.LetGo(std::span(peers.data(), room.members.size()));
 }
 
 void RoomServer::Handle(Client& client, message::Ping& ping) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bitset>
 #include <deque>
 #include <map>
 #include <optional>
@@ -66,6 +67,8 @@ private:
         std::optional<uint32_t> emptySinceMs;
         /// The places of members who have gone, by their names, kept for them since then; they count as taken.
         std::vector<std::pair<std::string, uint32_t>> kept;
+        /// By their places in `members`, those who have streamed since the room's relays last went.
+        std::bitset<Limits::members> streamed;
         size_t Taken() const { return members.size() + kept.size(); }
     };
 
@@ -104,6 +107,8 @@ private:
     void Broadcast(const Room& room, const ServerMessage& message, const Client* except,
                    Channel channel = Channel::Reliable);
     void Drop(Client& client, std::string_view reason);
+    /// Notes that `client` streamed, and once every member of its room has, lets their relays go.
+    void Streamed(const Client& client, Room& room);
 
     Transport& transport;
     RateLimit rate;

@@ -23,6 +23,9 @@ public:
     virtual void SendMany(std::span<const PeerId> peers, std::span<const uint8_t> bytes, Channel channel) {
         for (PeerId peer : peers) Send(peer, bytes, channel);
     }
+    /// What a network layer holds back for these peers may go now, rather than when the server's pass ends: nothing
+    /// more for them is due soon.
+    virtual void LetGo(std::span<const PeerId> peers) { (void)peers; }
     /// Cuts a client off, telling it why.
     virtual void Drop(PeerId peer, std::string_view reason) = 0;
 };

@@ -72,6 +72,19 @@ TEST_F(EnetHostTest, WhatIsHeldBackStaysThroughEveryPollAndGoesOutInOrderWhenFlu
     EXPECT_EQ(Heard(*clients[1]), "d");
 }
 
+TEST_F(EnetHostTest, WhatIsLetGoForSomePeersLeavesBeforeTheFlushAndTheRestWaitsForIt) {
+    server->HoldBack();
+    server->SendMany(peers, Letter('a'), Channel::Stream);
+    server->LetGo(std::span(peers.data(), 1));
+    server->Send(peers[0], Letter('b'), Channel::Reliable);
+    EXPECT_EQ(Heard(*clients[0]), "a");
+    EXPECT_EQ(Heard(*clients[1]), "");
+
+    server->Flush();
+    EXPECT_EQ(Heard(*clients[0]), "b");
+    EXPECT_EQ(Heard(*clients[1]), "a");
+}
+
 TEST_F(EnetHostTest, AServerTakesInABurstOfManyDatagramsWholeInOrderAndWithoutWaiting) {
     // Each in a datagram of its own, more of them than ENet reads at a time and than fit one system call.
     constexpr int kCount = 300;

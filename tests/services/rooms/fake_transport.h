@@ -16,6 +16,7 @@ public:
         inbox[peer].push_back(Decode<ServerMessage>(bytes));
     }
     void Drop(PeerId peer, std::string_view reason) override { dropped[peer] = reason; }
+    void LetGo(std::span<const PeerId> peers) override { letGo.emplace_back(peers.begin(), peers.end()); }
 
     /// Hands over the messages of one kind that `peer` has had, and forgets all of its messages.
     template <class Kind>
@@ -30,6 +31,8 @@ public:
 
     std::map<PeerId, std::vector<ServerMessage>> inbox;
     std::map<PeerId, std::string> dropped;
+    /// Each time that the server let what was held for some peers go, whom.
+    std::vector<std::vector<PeerId>> letGo;
 };
 
 /// A server and its fake network, with a clock that tests move by hand.

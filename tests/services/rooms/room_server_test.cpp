@@ -138,6 +138,34 @@ TEST_F(RoomServerTest, CountsOnlyWhatASenderMaySay) {
     EXPECT_THAT(network.Take<message::Removed>(boris), ElementsAre(testing::Field(&message::Removed::view, meal)));
 }
 
+TEST_F(RoomServerTest, LetsARoomsRelaysGoOnceEveryMemberHasStreamedSinceTheyLastWent) {
+    std::map<PeerId, uint32_t> cats;
+    for (PeerId peer : {anna, boris, cyril}) {
+        Greet(peer, "cat");
+        peer == anna ? Create(anna, "r") : Join(peer, "r");
+        Say(peer, message::Create{.templateName = "TARNEVO1"});
+        cats[peer] = network.Take<message::Created>(peer).back().object.view;
+    }
+    auto stream = [&](PeerId peer) { Say(peer, message::Stream{cats[peer], {1}}); };
+
+    // Anna twice is still not everyone.
+    stream(anna);
+    stream(boris);
+    stream(anna);
+    EXPECT_THAT(network.letGo, IsEmpty());
+    stream(cyril);
+    EXPECT_THAT(network.letGo, ElementsAre(ElementsAre(anna, boris, cyril)));
+    stream(boris);
+    EXPECT_THAT(network.letGo, SizeIs(1));
+
+    // Whoever comes or goes, the count starts again among those who are there.
+    Say(cyril, message::LeaveRoom{});
+    stream(anna);
+    EXPECT_THAT(network.letGo, SizeIs(1));
+    stream(boris);
+    EXPECT_THAT(network.letGo, ElementsAre(SizeIs(3), ElementsAre(anna, boris)));
+}
+
 TEST_F(RoomServerTest, ReplaysBufferedCallsToLaterJoinersWhileTheirObjectLives) {
     for (PeerId peer : {anna, boris, cyril}) Greet(peer, "cat");
     Create(anna, "r");
