@@ -1,5 +1,6 @@
 #include "tools/bench/room_load.h"
 
+#include <sched.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -39,16 +40,19 @@ struct Bot {
     Clock::time_point nextStream;
 };
 
-/// What the clients of one thread heard in a round; merged at its end.
+/// What the clients of one thread heard in a round, and how late they sent; merged at its end.
 struct Heard {
     uint64_t sent = 0, received = 0;
     std::vector<float> latenciesMs;
+    std::vector<float> lateMs;
 };
 
 struct Round {
     std::string name;
     uint64_t sent = 0, expected = 0, received = 0;
     std::vector<float> latenciesMs;
+    /// How long after its time each stream went: the clients' own delay, which is not the server's.
+    std::vector<float> lateMs;
     double serverCores = 0;
 };
 
@@ -120,6 +124,7 @@ public:
             result.sent += heard.sent;
             result.received += heard.received;
             result.latenciesMs.insert(result.latenciesMs.end(), heard.latenciesMs.begin(), heard.latenciesMs.end());
+            result.lateMs.insert(result.lateMs.end(), heard.lateMs.begin(), heard.lateMs.end());
         }
         result.expected = result.sent * (options.roomSize - 1);
         return result;
@@ -201,6 +206,7 @@ private:
     void Stream(Bot& bot, Heard& heard) {
         auto now = Clock::now();
         if (!streaming || !bot.view || now < bot.nextStream) return;
+        heard.lateMs.push_back(std::chrono::duration<float, std::milli>(now - bot.nextStream).count());
         bot.nextStream += streamInterval;
         std::vector<uint8_t> data(streamBytes);
         int64_t stamp = std::chrono::nanoseconds(now.time_since_epoch()).count();
@@ -218,6 +224,25 @@ private:
     std::atomic<bool> streaming = false, stopping = false;
     std::vector<std::unique_ptr<Worker>> workers;
 };
+
+/// Puts the server on a core of its own, the last that this process may use, and this thread, whose clients' threads
+/// are yet to start, on the others, so that the clients do not take turns at the server's core. Says where they went;
+/// nothing on a single core.
+std::string Pin(pid_t server) {
+    cpu_set_t allowed;
+    if (sched_getaffinity(0, sizeof allowed, &allowed) != 0 || CPU_COUNT(&allowed) < 2) return {};
+    int last = 0;
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+        if (CPU_ISSET(cpu, &allowed)) last = cpu;
+    }
+    cpu_set_t own, others = allowed;
+    CPU_ZERO(&own);
+    CPU_SET(last, &own);
+    CPU_CLR(last, &others);
+    if (sched_setaffinity(server, sizeof own, &own) != 0 || sched_setaffinity(0, sizeof others, &others) != 0)
+        return {};
+    return fmt::format("the server on core {} and its clients on the {} others", last, CPU_COUNT(&others));
+}
 
 /// Each bot is a socket of its own.
 void AllowManySockets(int clients) {
@@ -245,6 +270,7 @@ bool RunRoomLoad(const RoomLoadOptions& options, std::ostream& out) {
         out << "Cannot start " << program << "\n";
         return false;
     }
+    std::string pinned = Pin(server);
     std::this_thread::sleep_for(300ms);
 
     bool passed = false;
@@ -253,8 +279,9 @@ bool RunRoomLoad(const RoomLoadOptions& options, std::ostream& out) {
     if (!load->Seat(port)) {
         out << "Not every client was seated within a minute\n";
     } else {
-        out << fmt::format("{} clients in rooms of {} seated in {:.1f} s\n", options.clients, options.roomSize,
-                           std::chrono::duration<float>(Clock::now() - seatStart).count());
+        out << fmt::format("{} clients in rooms of {} seated in {:.1f} s{}\n", options.clients, options.roomSize,
+                           std::chrono::duration<float>(Clock::now() - seatStart).count(),
+                           pinned.empty() ? "" : ", " + pinned);
         passed = true;
         for (bool atOnce : {false, true}) {
             Round round = load->Measure(atOnce ? "all at once" : "spread", atOnce, server);
@@ -264,9 +291,10 @@ bool RunRoomLoad(const RoomLoadOptions& options, std::ostream& out) {
             bool fine = round.received >= round.expected && p99 <= relayBudgetMs;
             out << fmt::format(
                 "{:12} {} streams, {} of {} relayed ({:.3f} % lost); {:.1f} ms median, {:.1f} ms at 99 %, {:.1f} ms "
-                "at worst; the server used {:.0f} % of a core  {}\n",
+                "at worst; the server used {:.0f} % of a core; 99 % of the streams went within {:.1f} ms of their "
+                "time  {}\n",
                 round.name, round.sent, round.received, round.expected, 100 * std::max(lost, 0.0f), p50, p99, worst,
-                100 * round.serverCores, fine ? "ok" : "OVER");
+                100 * round.serverCores, Percentile(round.lateMs, 0.99f), fine ? "ok" : "OVER");
             passed &= fine;
         }
     }
