@@ -17,6 +17,11 @@ constexpr size_t channels = 2;
 /// ENet resends what was not acknowledged, and notices a peer that has gone silent, only when it is serviced. Peers
 /// speak ten times a second, so a server is serviced far more often than this; it bounds the quiet times.
 constexpr uint32_t timersMs = 10;
+/// ENet walks every slot for a peer that its host was made with, twice at each service and once at each flush, however
+/// few are taken: 4,095 of them, about 60 us a walk. It gives a new peer the lowest free slot, so a server's host is
+/// told that it has only as many as reach this far past the highest taken, which is more than all the connections
+/// that one service can take in (it reads 256 datagrams at most); the slots beyond are never walked.
+constexpr size_t spareSlots = 300;
 /// A smaller buffer lost a third of a burst from a few thousand clients.
 constexpr int socketBuffer = 4 << 20;
 
@@ -64,6 +69,8 @@ std::unique_ptr<EnetHost> EnetHost::Listen(const std::string& address, uint16_t 
     WidenBuffers(host);
     auto wrapped = std::unique_ptr<EnetHost>(new EnetHost(host));
     wrapped->batch = std::make_unique<DatagramBatch>(host->socket);
+    wrapped->slots = host->peerCount;
+    wrapped->FitSlots();
     return wrapped;
 }
 
@@ -88,6 +95,7 @@ EnetHost::EnetHost(ENetHost* host) : host(host) {}
 EnetHost::~EnetHost() {
     while (!peers.empty()) Forget(peers.begin());
     batch.reset();
+    if (slots > 0) host->peerCount = slots;
     enet_host_destroy(host);
 }
 
@@ -103,6 +111,7 @@ bool EnetHost::Poll(Event& event, uint32_t waitMs) {
             if (!batch->HasReceived() && !Readable(waitMs) && enet_time_get() - servicedMs < timersMs) return false;
             servicedMs = enet_time_get();
             waitMs = 0;
+            FitSlots();
         }
         got = enet_host_service(host, &raw, waitMs);
     }
@@ -139,6 +148,13 @@ bool EnetHost::Poll(Event& event, uint32_t waitMs) {
         case ENET_EVENT_TYPE_NONE: return false;
     }
     return false;
+}
+
+void EnetHost::FitSlots() {
+    // Down from the top, past the free slots, to the highest that is taken, or on its peer's way in or out.
+    size_t top = host->peerCount;
+    while (top > 0 && host->peers[top - 1].state == ENET_PEER_STATE_DISCONNECTED) --top;
+    host->peerCount = std::min(slots, top + spareSlots);
 }
 
 bool EnetHost::Readable(uint32_t waitMs) const {

@@ -61,6 +61,9 @@ private:
         std::vector<Held> owed;
     };
 
+    /// Tells ENet of as many of a server's slots for peers as it needs to walk: those up to the highest taken, and
+    /// enough free ones beyond it for whoever comes next.
+    void FitSlots();
     /// Whether a datagram waits on the socket, or comes within `waitMs`.
     bool Readable(uint32_t waitMs) const;
     /// Hands what is held back for the peer to ENet.
@@ -72,6 +75,8 @@ private:
     /// A server's socket, which takes in and sends many datagrams at a time; a client, with one peer, has none.
     std::unique_ptr<DatagramBatch> batch;
     bool holding = false;
+    /// The slots for peers that a server's host was made with; ENet is told of fewer.
+    size_t slots = 0;
     /// When ENet was last serviced, on its clock.
     uint32_t servicedMs = 0;
     PeerId nextPeer = 1;

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
 #include <thread>
 
 #include "support/free_port.h"
@@ -127,6 +128,58 @@ TEST_F(EnetHostTest, APeerThatIsDroppedHearsWhatWasHeldForItFirstAndOneThatLeave
     const std::string heard = Heard(*clients[0], 50ms);
     EXPECT_THAT(heard, testing::StartsWith("a"));
     EXPECT_THAT(heard, testing::HasSubstr("testing"));
+}
+
+TEST(EnetHostSlotsTest, AServerTakesMoreNewcomersAtOnceThanItWalksAndStillHearsTheLastWhenTheFirstHaveGone) {
+    std::unique_ptr<EnetHost> server;
+    for (int attempt = 0; !server && attempt < 20; ++attempt) server = EnetHost::Listen("127.0.0.1", FreePort(), 4095);
+    // More than one service takes in, all at once, so that the slots that the server walks must grow as they come.
+    std::vector<std::unique_ptr<EnetHost>> clients(600);
+    for (auto& client : clients) client = EnetHost::Connect("127.0.0.1", server->Port());
+    std::set<PeerId> peers;
+    std::string heard;
+    auto serve = [&] {
+        EnetHost::Event event;
+        while (server->Poll(event, 0)) {
+            if (event.kind == EnetHost::Event::Kind::Connected) peers.insert(event.peer);
+            if (event.kind == EnetHost::Event::Kind::Disconnected) peers.erase(event.peer);
+            if (event.kind == EnetHost::Event::Kind::Received) heard.append(event.bytes.begin(), event.bytes.end());
+        }
+        for (auto& client : clients) {
+            while (client->Poll(event, 0)) {
+            }
+        }
+        std::this_thread::sleep_for(1ms);
+    };
+    auto deadline = Clock::now() + 10s;
+    while (peers.size() < clients.size() && Clock::now() < deadline) serve();
+    ASSERT_EQ(peers.size(), clients.size());
+
+    // The first leave, which frees the lowest slots; the last, in the highest, are heard and hear.
+    for (size_t i = 0; i < 590; ++i) clients[i]->DisconnectAll();
+    while (peers.size() > 10 && Clock::now() < deadline) serve();
+    clients.erase(clients.begin(), clients.begin() + 590);
+    ASSERT_EQ(peers.size(), 10u);
+    for (auto& client : clients) {
+        client->Send(1, std::vector<uint8_t>{'x'}, Channel::Reliable);
+        client->Flush();
+    }
+    std::vector<PeerId> left(peers.begin(), peers.end());
+    server->SendMany(left, std::vector<uint8_t>{'y'}, Channel::Reliable);
+    server->Flush();
+    size_t answered = 0;
+    while ((heard.size() < 10 || answered < 10) && Clock::now() < deadline) {
+        EnetHost::Event event;
+        while (server->Poll(event, 0)) {
+            if (event.kind == EnetHost::Event::Kind::Received) heard.append(event.bytes.begin(), event.bytes.end());
+        }
+        for (auto& client : clients) {
+            while (client->Poll(event, 0)) answered += event.kind == EnetHost::Event::Kind::Received;
+        }
+        std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_EQ(heard, std::string(10, 'x'));
+    EXPECT_EQ(answered, 10u);
 }
 
 }
