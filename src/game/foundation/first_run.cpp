@@ -3,6 +3,7 @@
 #include "engine/scene/type.h"
 #include "game/foundation/game_config.h"
 #include "game/foundation/save_keys.h"
+#include "game/foundation/save_repair.h"
 #include "game/foundation/texts/localization_manager.h"
 #include "services/device/device.h"
 
@@ -61,12 +62,18 @@ int GameSetting::GetInitialCoins() {
 void GameSetting::OnCreate() {
     LocalizationManager::Instance().LoadSystemLanguage();
     Store& store = Use<Store>();
+    RepairSave(store);
+    // What could be read of a damaged save is filled in around, never overwritten, or coins and items would be lost.
+    const bool salvaged = store.GetCondition() == Store::Condition::Damaged;
+    const auto write = [&](std::string_view key, StoreValue value) {
+        if (!salvaged || !store.Has(key)) store.Set(key, std::move(value));
+    };
     for (const Group& group : Groups()) {
         if (store.Has(group.guard)) continue;
-        for (const auto& [key, value] : group.values) store.Set(key, value);
+        for (const auto& [key, value] : group.values) write(key, value);
         for (const Items& items : group.items) {
             for (int item = items.first; item <= items.last; ++item)
-                store.SetInt(Owned(items.family, item), item < items.free);
+                write(Owned(items.family, item), item < items.free);
         }
     }
 }

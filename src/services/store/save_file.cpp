@@ -3,12 +3,39 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <bit>
 #include <limits>
+
+#include "engine/core/files.h"
 
 namespace services::inline store {
 namespace {
 
 constexpr int kBusyTimeoutMs = 2000;
+
+/// A big-endian number in the file's header.
+uint32_t HeaderNumber(std::string_view bytes, size_t at, size_t length) {
+    uint32_t number = 0;
+    for (size_t index = at; index < at + length && index < bytes.size(); ++index)
+        number = number << 8 | static_cast<uint8_t>(bytes[index]);
+    return number;
+}
+
+/// Cuts the file to its whole pages, and puts blank ones where those that its header counts are missing. SQLite would
+/// read a page that was cut short as though it ended in zeros, which makes up keys and changes values, and it reads
+/// nothing at all of a file with fewer pages than its tree points to; a blank page is only a page that is lost.
+void WholePages(std::string& bytes) {
+    constexpr size_t kLeastPage = 512;
+    constexpr size_t kMostPage = 65536;
+    constexpr size_t kMostBytes = 64 << 20;
+    size_t pageSize = HeaderNumber(bytes, 16, 2);
+    // The largest size does not fit in two bytes, and is written as 1.
+    if (pageSize == 1) pageSize = kMostPage;
+    if (pageSize < kLeastPage || !std::has_single_bit(pageSize)) return bytes.clear();
+    const size_t counted = std::min<size_t>(HeaderNumber(bytes, 28, 4) * pageSize, kMostBytes);
+    bytes.resize(bytes.size() / pageSize * pageSize);
+    if (counted > bytes.size()) bytes.resize(counted, '\0');
+}
 
 }
 
@@ -55,13 +82,43 @@ private:
     sqlite3_stmt* handle = nullptr;
 };
 
-SaveFile::SaveFile(const std::filesystem::path& file) : database(nullptr, sqlite3_close) {
+SaveFile::SaveFile(const std::filesystem::path& file) : SaveFile(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) {
+    Execute("CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+}
+
+SaveFile::SaveFile(const std::filesystem::path& file, int flags) : database(nullptr, sqlite3_close) {
     sqlite3* opened = nullptr;
-    const int result = sqlite3_open(file.c_str(), &opened);
+    const int result = sqlite3_open_v2(file.c_str(), &opened, flags, nullptr);
     database.reset(opened);
     Check(result);
     sqlite3_busy_timeout(opened, kBusyTimeoutMs);
-    Execute("CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+}
+
+StoreValues SaveFile::Salvage(const std::filesystem::path& file) {
+    const std::filesystem::path copy = file.string() + "-salvage";
+    StoreValues values;
+    try {
+        std::string bytes = ReadFile(file);
+        WholePages(bytes);
+        if (bytes.empty()) return {};
+        WriteFile(copy, bytes);
+        SaveFile damaged(copy, SQLITE_OPEN_READONLY);
+        // The rows come in the order of their keys, up to the first page that is missing or makes no sense; from both
+        // ends, that leaves out only what lies between the first and the last such page.
+        for (const char* sql :
+             {"SELECT key, value FROM store ORDER BY key", "SELECT key, value FROM store ORDER BY key DESC"}) {
+            try {
+                for (Statement rows(damaged, sql); rows.Step();) {
+                    if (auto value = rows.Value(1)) values.emplace(rows.Text(0), std::move(*value));
+                }
+            } catch (const SaveError&) {
+            }
+        }
+    } catch (const std::runtime_error&) {
+    }
+    std::error_code absent;
+    std::filesystem::remove(copy, absent);
+    return values;
 }
 
 StoreValues SaveFile::Read() {

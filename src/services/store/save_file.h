@@ -33,12 +33,17 @@ public:
     /// Makes the file if there is none.
     explicit SaveFile(const std::filesystem::path& file);
 
+    /// What can still be read of a damaged file, which is left as it is. Never throws.
+    static StoreValues Salvage(const std::filesystem::path& file);
+
     StoreValues Read();
     /// All of the changes, or none.
     void Write(const StoreChanges& changes);
 
 private:
     class Statement;
+
+    SaveFile(const std::filesystem::path& file, int flags);
 
     void Execute(const char* sql);
     int Check(int result) const;

@@ -49,9 +49,12 @@ Store::Store(const fs::path& folder) {
             Open(file);
         } catch (const SaveError& error) {
             if (!error.damaged || lock->takenByAnother) throw;
-            LogWarning("The save is damaged ({}); it is kept as {}.", error.what(), SetAside(file).string());
+            StoreValues salvaged = SaveFile::Salvage(file);
+            LogWarning("The save is damaged ({}); it is kept as {}, and {} values of it are carried over.",
+                       error.what(), SetAside(file).string(), salvaged.size());
             condition = Condition::Damaged;
             Open(file);
+            for (auto& [key, value] : salvaged) Set(key, std::move(value));
         }
     } catch (const std::runtime_error& error) {
         LogError("{}: the save cannot be opened, so nothing will be kept: {}", file.string(), error.what());

@@ -15,7 +15,8 @@ class Store : public System {
 public:
     enum class Condition {
         Sound,
-        /// The save could not be read. It was set aside under another name, and a new one begun.
+        /// The save could not be read. It was set aside under another name, and a new one begun with what could be
+        /// read of it.
         Damaged,
         /// Another game is using the save, or it cannot be opened: nothing that happens will be kept.
         Unsaved,

@@ -11,6 +11,7 @@
 #include "engine/ui/ui.h"
 #include "engine/ui/widget.h"
 #include "services/store/store.h"
+#include "tools/driver/random_input.h"
 #include "tools/driver/targets.h"
 #include "tools/driver/words.h"
 #include "tools/routes/route.h"
@@ -80,6 +81,11 @@ struct Call {
 
     void Load() {
         driver.Load(Word(1));
+        answer.update(Progress());
+    }
+
+    void PlayAtRandom() {
+        RandomInput(driver, static_cast<uint32_t>(words.At(2).As<int>())).Play(words.At(1).As<int>());
         answer.update(Progress());
     }
 
@@ -197,6 +203,7 @@ constexpr Command kCommands[] = {
     {"route", "FILE", 1, &Call::Route},
     {"shot", "FILE", 1, &Call::Shot},
     {"listen", "FILE N", 2, &Call::Listen},
+    {"random", "N SEED", 2, &Call::PlayAtRandom},
     {"log", "", 0, &Call::ReadLog},
 };
 

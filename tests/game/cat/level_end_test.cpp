@@ -56,6 +56,18 @@ TEST_F(LevelEndTest, ALevelPaysOnceAndDoublesOnce) {
     EXPECT_EQ(TextOf("CoinLine"), "+500 coins");
 }
 
+TEST_F(LevelEndTest, ALevelEndedInItsFirstFrameStaysEnded) {
+    AddBareLevel("cellar");
+    EnterLevel("cellar");
+    const int before = Coins();
+    // Before the cat has taken the controls that the end hides.
+    driver->Press(Key::F10);
+    driver->Step(5);
+    EXPECT_TRUE(Cat().konec);
+    EXPECT_EQ(Coins(), before);
+    EXPECT_FALSE(Ref(FindObject("#TouchCanvas", Include::Inactive))->IsActive());
+}
+
 TEST_F(LevelEndTest, ScoreAndCoinsStopAtTheLargestInteger) {
     constexpr int kMost = std::numeric_limits<int>::max();
     EnterBareLevel();

@@ -97,7 +97,8 @@ Routine kockaskript::InitializeOnStart() {
 }
 
 void kockaskript::TakeTouchControls() {
-    const Ref canvas = FindByTag("TouchCanvas");
+    // The level may have ended already, in its first frames, and hidden its controls.
+    const Ref canvas = FindObject("#TouchCanvas", Include::Inactive);
     const Ref helper = canvas->Get<TouchCanvasHelper>();
     ovladani = helper->GetOvladani();
     skating.skateTlacitka = helper->GetSkateTlacitka();
