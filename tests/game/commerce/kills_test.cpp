@@ -38,15 +38,26 @@ constexpr Sold kSold[] = {{Family::Skin, 2, 14},
                           {Family::Flag, 1, 27},
                           {Family::Pendant, 1, 16}};
 
-/// The menu, with a player who buys whatever the coins allow, and a pack of coins from the store now and then, until
-/// the game is killed.
-[[noreturn]] void SpendAndEarn(const DriverOptions& options, uint64_t seed) {
+void BuyAPack(Driver& driver) {
+    Use<Purchases>().Purchase(kPack);
+    try {
+        driver.Tap("Choices/Buy");
+    } catch (const DriverError&) {
+        // The sheet of a purchase that was not answered before is still open.
+    }
+}
+
+/// The menu, with a player who buys a pack of coins from the store first, and then whatever the coins allow, and a
+/// pack now and then, until the game is killed. It says when it has bought the first pack.
+[[noreturn]] void SpendAndEarn(const DriverOptions& options, uint64_t seed, int ready) {
     try {
         Driver driver(options);
         // As an old save that has had what it owned counted for the achievements: a new one counts it a second after
         // the game starts, the free items too, and would be counted again after a kill within that second.
         Use<Store>().SetInt(keys::kOldPurchasesCounted, 1);
         driver.Load(kMenuScene);
+        BuyAPack(driver);
+        [[maybe_unused]] const auto told = write(ready, "!", 1);
         Random random(seed);
         for (;;) {
             const float roll = random.Float();
@@ -54,12 +65,7 @@ constexpr Sold kSold[] = {{Family::Skin, 2, 14},
                 const Sold& sold = random.Pick(kSold);
                 Buy({sold.family, random.Int(sold.first, sold.last + 1)});
             } else if (roll < 0.502f) {
-                Use<Purchases>().Purchase(kPack);
-                try {
-                    driver.Tap("Choices/Buy");
-                } catch (const DriverError&) {
-                    // The sheet of a purchase that was not answered before is still open.
-                }
+                BuyAPack(driver);
             }
             driver.Step();
         }
@@ -173,10 +179,19 @@ void KillAtRandom(int kills) {
     Random random(11);
     Ledger ledger(data.Path());
     for (int round = 0; round < kills; ++round) {
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
         const pid_t game = fork();
-        if (game == 0) SpendAndEarn(options, round + 1);
-        // From before the first save to well after it, when many purchases have been made.
+        if (game == 0) SpendAndEarn(options, round + 1, ready[1]);
+        close(ready[1]);
+        // Every other round from the start, which catches it before its first save as well as after; the others once
+        // it has bought its first pack, however slow the machine, and then at any moment while it is buying.
+        char told = 0;
+        if (round % 2 == 1) {
+            ASSERT_EQ(read(ready[0], &told, 1), 1) << "the game broke before it bought anything";
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(random.Int(50, 2500)));
+        close(ready[0]);
         kill(game, SIGKILL);
         int status = 0;
         waitpid(game, &status, 0);
