@@ -23,6 +23,8 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kPack = "mirrow_1000";
 constexpr int kPackCoins = 1000;
+/// Fewer in a run than the save remembers of the transactions that it has credited, so that the test sees them all.
+constexpr int kMostPacks = 20;
 /// As a new save of this edition starts.
 constexpr int kStartingCoins = 100;
 
@@ -59,12 +61,13 @@ void BuyAPack(Driver& driver) {
         BuyAPack(driver);
         [[maybe_unused]] const auto told = write(ready, "!", 1);
         Random random(seed);
+        int packs = 1;
         for (;;) {
             const float roll = random.Float();
             if (roll < 0.5f) {
                 const Sold& sold = random.Pick(kSold);
                 Buy({sold.family, random.Int(sold.first, sold.last + 1)});
-            } else if (roll < 0.502f) {
+            } else if (roll < 0.502f && ++packs < kMostPacks) {
                 BuyAPack(driver);
             }
             driver.Step();
