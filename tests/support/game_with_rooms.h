@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "services/rooms/room_host.h"
-#include "support/free_port.h"
+#include "support/room_server.h"
 #include "support/test_game.h"
 
 namespace game {
@@ -16,11 +16,7 @@ namespace game {
 class TestGameWithRooms : public TestGame {
 protected:
     TestGameWithRooms() {
-        for (int attempt = 0; !server && attempt < 20; ++attempt) {
-            port = FreePort();
-            server = RoomHost::Listen("127.0.0.1", port);
-        }
-        server->Start();
+        server = StartRoomServer(port);
         WriteFile(data.Path() / "settings.yaml", fmt::format("game: {{roomServer: 127.0.0.1, roomPort: {}}}\n", port));
         Restart();
     }

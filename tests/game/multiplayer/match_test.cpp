@@ -11,7 +11,7 @@
 #include "game/multiplayer/network.h"
 #include "game/multiplayer/views/network_view.h"
 #include "services/rooms/room_host.h"
-#include "support/free_port.h"
+#include "support/room_server.h"
 #include "support/test_game.h"
 
 namespace game {
@@ -33,11 +33,7 @@ constexpr const char* kGarden = "dum1MPZahrada";
 class MatchTest : public TestGame {
 protected:
     explicit MatchTest(services::Impairment connection = {}) {
-        for (int attempt = 0; !server && attempt < 20; ++attempt) {
-            port = FreePort();
-            server = services::RoomHost::Listen("127.0.0.1", port, {}, connection);
-        }
-        server->Start();
+        server = StartRoomServer(port, services::RateLimit{}, connection);
         WriteFile(data.Path() / "settings.yaml", fmt::format("game: {{roomServer: 127.0.0.1, roomPort: {}}}\n", port));
         Restart();
         driver->Step();

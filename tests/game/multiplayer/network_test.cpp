@@ -4,7 +4,7 @@
 
 #include "engine/scene/scenes.h"
 #include "services/rooms/room_host.h"
-#include "support/free_port.h"
+#include "support/room_server.h"
 #include "support/test_world.h"
 
 namespace game {
@@ -16,11 +16,7 @@ using namespace std::chrono_literals;
 class NetworkTest : public TestWorld {
 protected:
     NetworkTest() {
-        for (int attempt = 0; !server && attempt < 20; ++attempt) {
-            port = FreePort();
-            server = RoomHost::Listen("127.0.0.1", port);
-        }
-        server->Start();
+        server = StartRoomServer(port);
         AddScene("garden", "objects: []");
         network = &world.Add<Network>(RoomEndpoint{"127.0.0.1", port});
         network->SetApplication("cats");

@@ -7,7 +7,7 @@
 #include "game/multiplayer/views/network_behaviour.h"
 #include "game/multiplayer/views/network_view.h"
 #include "services/rooms/room_host.h"
-#include "support/free_port.h"
+#include "support/room_server.h"
 #include "support/test_world.h"
 
 namespace game {
@@ -61,11 +61,7 @@ public:
 class NetworkViewsTest : public TestWorld {
 protected:
     NetworkViewsTest() {
-        for (int attempt = 0; !server && attempt < 20; ++attempt) {
-            port = FreePort();
-            server = services::RoomHost::Listen("127.0.0.1", port);
-        }
-        server->Start();
+        server = StartRoomServer(port);
         Use<Types>().Add<Ball>("Ball");
         Use<Types>().Add<NetworkView>("NetworkView");
         Write("ball.yaml", "name: Ball\nNetworkView: {}\nBall: {}\n");

@@ -6,7 +6,7 @@
 
 #include "services/rooms/room_host.h"
 #include "services/rooms/server_clock.h"
-#include "support/free_port.h"
+#include "support/room_server.h"
 
 namespace services {
 namespace {
@@ -18,13 +18,7 @@ using testing::SizeIs;
 /// A real server on loopback in a thread of its own, and clients that take turns on this one.
 class RoomClientTest : public testing::Test {
 protected:
-    RoomClientTest() {
-        for (int attempt = 0; !server && attempt < 20; ++attempt) {
-            port = FreePort();
-            server = RoomHost::Listen("127.0.0.1", port);
-        }
-        server->Start();
-    }
+    RoomClientTest() { server = StartRoomServer(port); }
 
     /// A connected client that declares what the game below declares.
     std::unique_ptr<RoomClient> Player(std::string nickname, std::string version = "0.9") {
