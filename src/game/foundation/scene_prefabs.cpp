@@ -44,13 +44,13 @@ void ScenePrefabs::FurnishLevel() {
     camera = rig.camera;
     DisableCamera();
     touchCanvas = Instantiate("Prefabs/TouchCanvas");
+    questManager = Ref(Instantiate("Prefabs/QuestCanvas"))->Get<QuestManager>();
     if (!IsMultiplayer()) {
         achievementsCanvas = Instantiate("templates/achievements/level_canvas");
     } else {
         uiRootMP = Instantiate("templates/multiplayer/match_interface");
         Instantiate("templates/multiplayer/names");
     }
-    questManager = Ref(Instantiate("Prefabs/QuestCanvas"))->Get<QuestManager>();
 }
 
 }
