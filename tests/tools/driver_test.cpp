@@ -22,6 +22,7 @@ TEST_F(DriverCommands, AnswerEachLineWithJson) {
         {"key W sideways", "expected down or up"},
         {"touch 1 down", "usage: touch"},
         {"step many", "expected a whole number"},
+        {"record stop", R"({"ok":false,"error":"nothing is being recorded"})"},
         {"", R"({"ok":false)"},
     };
     for (const auto& [line, answer] : script) EXPECT_THAT(RunCommand(*driver, line), testing::HasSubstr(answer));

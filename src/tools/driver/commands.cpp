@@ -94,6 +94,8 @@ struct Call {
         answer.update(Progress());
     }
 
+    void Record() { Word(1) == "stop" ? driver.StopRecording() : driver.StartRecording(Word(1)); }
+
     void PressKey() {
         const auto key = ParseKey(Word(1));
         if (!key) words.Fail("there is no key '{}'", Word(1));
@@ -203,6 +205,7 @@ constexpr Command kCommands[] = {
     {"route", "FILE", 1, &Call::Route},
     {"shot", "FILE", 1, &Call::Shot},
     {"listen", "FILE N", 2, &Call::Listen},
+    {"record", "FILE|stop", 1, &Call::Record},
     {"random", "N SEED", 2, &Call::PlayAtRandom},
     {"log", "", 0, &Call::ReadLog},
 };

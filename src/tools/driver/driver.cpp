@@ -116,4 +116,14 @@ void Driver::Listen(const std::filesystem::path& file, int frames) {
     Use<Audio>().StopRecording().SaveWav(file);
 }
 
+void Driver::StartRecording(const std::filesystem::path& file) {
+    Use<Audio>().StartRecording();
+    recordingTo = file;
+}
+
+void Driver::StopRecording() {
+    if (!recordingTo) throw std::runtime_error("nothing is being recorded");
+    Use<Audio>().StopRecording().SaveWav(*std::exchange(recordingTo, std::nullopt));
+}
+
 }

@@ -69,6 +69,9 @@ public:
     DrawCost Shot(const std::filesystem::path& file);
     /// Steps, and writes the mixed sound to a WAV file.
     void Listen(const std::filesystem::path& file, int frames);
+    /// Mixes what is heard from now on, through any command, until `StopRecording` writes it to `file`.
+    void StartRecording(const std::filesystem::path& file);
+    void StopRecording();
 
     LogCapture log;
     /// Wraps every frame that is run, for whoever measures them.
@@ -76,6 +79,7 @@ public:
 
 private:
     std::optional<TemporaryFolder> temporaryData;
+    std::optional<std::filesystem::path> recordingTo;
     std::optional<Application> application;
 };
 
