@@ -11,8 +11,6 @@ struct Quality {
     static Quality AtLevel(int level);
 
     int level;
-    /// Samples to a pixel; 0 for no multisampling.
-    int samples;
     /// The side of the sun's map of what never moves, and how often it is read for a pixel: 1 or 4.
     int shadowMapSize;
     int shadowTaps;
@@ -26,8 +24,11 @@ struct Quality {
     /// The share of particles that is drawn.
     float particles;
     /// The world is drawn at this share of the screen's width and height, and then stretched to fill it; the
-    /// interface is always drawn sharp. Only without multisampling.
+    /// interface is always drawn sharp.
     float renderScale;
+    /// Whether the stair-steps along the edges of what the world shows are smoothed away once it is drawn, before the
+    /// interface. Only at full scale.
+    bool smoothEdges;
     /// How many times the textures of meshes are halved. It goes by the device's memory, so levels leave it alone.
     int textureLimit = 0;
 };

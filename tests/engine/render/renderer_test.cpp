@@ -83,18 +83,47 @@ TEST_F(Rendering, ThingsShowWhereTheCameraSaysAtEveryQuality) {
     EXPECT_NEAR(glm::length(glm::cross(sight.direction, Vec3(1, 0, 1) - sight.origin)), 0, 1e-3f);
 }
 
-TEST_F(Rendering, AMultisampledPictureIsWholeAcrossTheBandsThatItIsDrawnIn) {
+/// Pixels of a picture that show neither colour, as those along a smoothed edge between the two do.
+int Blended(const Bitmap& picture, Color one, Color other) {
+    int count = 0;
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            const Vec4 pixel = picture.Get(x, y).ToVec4();
+            count += glm::distance(pixel, one.ToVec4()) > 0.1f && glm::distance(pixel, other.ToVec4()) > 0.1f;
+        }
+    }
+    return count;
+}
+
+TEST_F(Rendering, TheHighestQualitySmoothsTheEdgesOfTheWorldButNotThoseOfTheInterface) {
+    // Slanted, so that its edges step from row to row.
+    Tile({0, 0, 0}, kRed, Vec3(2)).Owner().SetLocalRotation(AngleAxis(20, kUp));
+    Use<Renderer>().SetQualityLevel(Quality::kHighest - 1);
+    EXPECT_EQ(Blended(Use<Renderer>().Capture(), kRed, kBlack), 0);
     Use<Renderer>().SetQualityLevel(Quality::kHighest);
-    Tile({0, 0, 0}, kRed, Vec3(6));
-    // Each lies within one band of the screen, and must be drawn in that one.
-    Tile({0, 0.1f, 1.6f}, kGreen, Vec3(0.4f));
-    Tile({0, 0.1f, -1.6f}, kBlue, Vec3(0.4f));
-    const Bitmap picture = Use<Renderer>().Capture();
-    const auto at = [&](int x, int rowFromBottom) { return picture.Get(x, picture.height - 1 - rowFromBottom); };
-    for (const int row : {0, 31, 32, 47, 63, 64, 95}) EXPECT_THAT(at(10, row), Shows(kRed)) << row;
-    EXPECT_THAT(At({0, 0.1f, 1.6f}), Shows(kGreen));
-    EXPECT_THAT(At({0, 0.1f, -1.6f}), Shows(kBlue));
-    EXPECT_EQ(Use<Renderer>().Stats().drawCalls, 3);
+    const Bitmap smoothed = Use<Renderer>().Capture();
+    // Each of the tile's four edges crosses some thirty rows or columns, and most have a pixel part covered.
+    EXPECT_GT(Blended(smoothed, kRed, kBlack), 60);
+    EXPECT_THAT(At({0, 0, 0}), Shows(kRed));
+    EXPECT_THAT(At({1.6f, 0, 1.6f}), Shows(kBlack));
+
+    // The interface is drawn after, and keeps its edges hard: here a slanted one over all but a corner of the tile.
+    Texture white(Bitmap(1, 1, Color{1, 1, 1}), {.mipmaps = false});
+    const Connection overlay = Use<Renderer>().overlays.Connect([&](Painter& painter) {
+        const PaintVertex corners[] = {
+            {{0, 0}, {0, 0}, kGreen}, {{300, 0}, {0, 0}, kGreen}, {{0, 110}, {0, 0}, kGreen}};
+        const uint16_t order[] = {0, 1, 2};
+        painter.Triangles(&white, corners, order);
+    });
+    const Bitmap covered = Use<Renderer>().Capture();
+    int blendedWithGreen = 0;
+    for (int y = 0; y < covered.height; ++y) {
+        for (int x = 0; x < covered.width; ++x) {
+            const Color pixel = covered.Get(x, y);
+            blendedWithGreen += pixel.g > 0.1f && pixel.g < 0.7f;
+        }
+    }
+    EXPECT_EQ(blendedWithGreen, 0);
 }
 
 TEST_F(Rendering, CopiesShareADrawAndWhatIsOutOfSightCostsNothing) {

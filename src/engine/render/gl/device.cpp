@@ -11,14 +11,6 @@ GLint Integer(GLenum name) {
     return value;
 }
 
-/// Samples take four times the memory of the pixels that they make, and as much again for their depth, so the world
-/// is drawn on a band of the screen at a time, and each band resolved onto the screen before the next. A band leaves
-/// out what lies wholly outside it, but what crosses bands is placed again in each: at 1280x720, two bands save 14 MB
-/// and three 22, for 2 and 4 ms more of the main thread, while the picture takes no longer as a whole.
-constexpr int kMultisampledBands = 3;
-/// The edges of what is drawn may stray a pixel or so beyond the box of its vertices.
-constexpr float kBandMarginInPixels = 4;
-
 void ClearColor(Color color) {
     glClearColor(color.r, color.g, color.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -55,20 +47,14 @@ void Device::BeginFrame(const Quality& wanted) {
     glBindFramebuffer(GL_FRAMEBUFFER, canvas);
 
     const Int2 size = display.Size();
-    const int samples = std::min(quality.samples, Integer(GL_MAX_SAMPLES));
-    drawn = samples > 0 ? size : glm::max(Int2(glm::round(Vec2(size) * quality.renderScale)), 1);
-    const Int2 canvasSize = samples > 0 ? Int2(size.x, (size.y + kMultisampledBands - 1) / kMultisampledBands) : drawn;
-    if (samples == 0 && drawn == size) {
+    drawn = glm::max(Int2(glm::round(Vec2(size) * quality.renderScale)), 1);
+    if (drawn == size && !quality.smoothEdges) {
         world.reset();
-    } else if (!world || world->samples != samples || world->size != canvasSize) {
-        // Samples can only be resolved into a picture of the same format.
-        const GLenum format = Integer(GL_ALPHA_BITS) > 0 ? GL_RGBA8 : GL_RGB8;
+    } else if (!world || world->size != drawn) {
+        // The world's picture is copied onto the screen, which is simplest in the screen's own format.
         world.reset();
-        resolved.reset();
-        world.emplace(canvasSize, samples, format);
-        if (samples > 0) resolved.emplace(canvasSize, 0, format).KeepDepth(false);
+        world.emplace(drawn, Integer(GL_ALPHA_BITS) > 0 ? GL_RGBA8 : GL_RGB8);
     }
-    if (!world) resolved.reset();
     display.DrawWorldOn(!world);
     glBindFramebuffer(GL_FRAMEBUFFER, canvas);
     covered = false;
@@ -84,11 +70,10 @@ Rect Device::OnCanvas(Rect rect) const {
     return {rect.min * scale, rect.size * scale};
 }
 
-void Device::Clear(const View& view, int firstRow) {
+void Device::Clear(const View& view) {
     if (!covered && world) canvas = world->framebuffer;
     glBindFramebuffer(GL_FRAMEBUFFER, canvas);
-    Rect viewport = OnCanvas(view.viewport);
-    viewport.min.y -= static_cast<float>(firstRow);
+    const Rect viewport = OnCanvas(view.viewport);
     glViewport(viewport.min.x, viewport.min.y, viewport.size.x, viewport.size.y);
     glDisable(GL_SCISSOR_TEST);
     const bool whole = view.viewport.size == Vec2(display.Size());
@@ -102,61 +87,22 @@ void Device::Clear(const View& view, int firstRow) {
 void Device::DrawWorld(std::span<const View* const> views) {
     // A new scene brings many pictures, and reading them one after another would keep its first frame waiting.
     for (const View* view : views) resources.Prepare(TexturesOf(*view));
-    if (!world || world->samples == 0 || views.empty()) {
-        for (const View* view : views) DrawView(*view, nullptr, true);
-        return;
-    }
-    const GLuint screen = canvas;
-    const Int2 size = world->size;
-    for (int firstRow = 0; firstRow < drawn.y; firstRow += size.y) {
-        const Band band{firstRow, size.y, firstRow == 0};
-        covered = false;
-        resources.counts = band.isFirst;
-        // The map of moving shadows holds one view's at a time.
-        for (const View* view : views) DrawView(*view, &band, band.isFirst || views.size() > 1);
-        glDisable(GL_SCISSOR_TEST);
-        if (!covered) {
-            glBindFramebuffer(GL_FRAMEBUFFER, world->framebuffer);
-            ClearColor({0, 0, 0});
-        }
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, world->framebuffer);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved->framebuffer);
-        glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, resolved->framebuffer);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, screen);
-        // The last band may reach above the screen, where nothing is written.
-        glBlitFramebuffer(0, 0, size.x, size.y, 0, firstRow, size.x, firstRow + size.y, GL_COLOR_BUFFER_BIT,
-                          GL_NEAREST);
-    }
-    resources.counts = true;
-    canvas = screen;
-    covered = true;
+    for (const View* view : views) DrawView(*view);
 }
 
 void Device::Draw(const View& view) {
     resources.Prepare(TexturesOf(view));
-    DrawView(view, nullptr, true);
+    DrawView(view);
 }
 
-void Device::DrawView(const View& view, const Band* band, bool drawMovingShadows) {
-    std::optional<Frustum> part;
-    if (band) {
-        // From the band's rows to the heights that the view's projection gives.
-        const Rect rows = OnCanvas(view.viewport);
-        const auto height = [&](float row) { return (row - rows.min.y) / rows.size.y * 2 - 1; };
-        const float margin = kBandMarginInPixels * 2 / rows.size.y;
-        const float bottom = std::max(height(static_cast<float>(band->firstRow)) - margin, -1.0f);
-        const float top = std::min(height(static_cast<float>(band->firstRow + band->rows)) + margin, 1.0f);
-        if (top <= bottom) return;
-        part.emplace(view.viewProjection, Rect{{-1, bottom}, {2, top - bottom}});
-    }
+void Device::DrawView(const View& view) {
     const bool anyMoving = !view.moving.casters.draws.empty();
-    if (anyMoving && drawMovingShadows) movingShadows.Draw(view.moving, View::kMovingShadowSide, resources);
-    Clear(view, band ? band->firstRow : 0);
+    if (anyMoving) movingShadows.Draw(view.moving, View::kMovingShadowSide, resources);
+    Clear(view);
     glEnable(GL_DEPTH_TEST);
     const float canvasScale = OnCanvas(view.viewport).size.y / std::max(view.viewport.size.y, 1.0f);
     meshes.Begin(view, quality, canvasScale, view.sunShadows ? &stillShadows : nullptr,
-                 anyMoving ? &movingShadows : nullptr, part ? &*part : nullptr);
+                 anyMoving ? &movingShadows : nullptr);
     meshes.Draw(view.ground);
     sprites.DrawContactShadows(view);
     meshes.Draw(view.things);
@@ -174,6 +120,7 @@ void Device::DrawOverlay(const Painter& painter) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, std::exchange(canvas, screen));
         glBlitFramebuffer(0, 0, drawn.x, drawn.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT,
                           drawn == size ? GL_NEAREST : GL_LINEAR);
+        if (quality.smoothEdges && drawn == size) edges.Draw(world->color, size);
     }
     if (!std::exchange(covered, true)) ClearColor({0, 0, 0});
     sprites.DrawOverlay(painter);

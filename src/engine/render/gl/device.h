@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/display.h"
+#include "engine/render/gl/edge_pass.h"
 #include "engine/render/gl/mesh_pass.h"
 #include "engine/render/gl/sky_pass.h"
 #include "engine/render/gl/sprite_pass.h"
@@ -18,7 +19,7 @@ public:
     void DrawStillShadows(const ShadowJob& job);
     /// The views of the world, in order, under the overlays.
     void DrawWorld(std::span<const View* const> views);
-    /// A view over the overlays, which is neither multisampled nor scaled.
+    /// A view over the overlays, which is neither smoothed nor scaled.
     void Draw(const View& view);
     /// Finishes the world and paints over it.
     void DrawOverlay(const Painter& painter);
@@ -27,18 +28,8 @@ public:
     void ForgetIdlePictures() { resources.ForgetIdlePictures(); }
 
 private:
-    /// Rows of the screen that the multisampled canvas holds.
-    struct Band {
-        /// Counting from the bottom.
-        int firstRow;
-        int rows;
-        bool isFirst;
-    };
-
-    /// Draws the view's part of a band, or all of it where `band` is null.
-    void DrawView(const View& view, const Band* band, bool drawMovingShadows);
-    /// `firstRow` is the screen's row at the bottom of the canvas.
-    void Clear(const View& view, int firstRow);
+    void DrawView(const View& view);
+    void Clear(const View& view);
     /// From the screen's pixels to those of the canvas.
     Rect OnCanvas(Rect rect) const;
 
@@ -50,11 +41,10 @@ private:
     std::optional<SkyPass> sky;
     ShadowMap stillShadows{true};
     ShadowMap movingShadows;
-    /// Where the world is drawn when it is multisampled or scaled, to be copied to the screen before the overlays. A
-    /// multisampled one is a band of the screen.
+    EdgePass edges;
+    /// Where the world is drawn when it is scaled or its edges smoothed, to be copied to the screen before the
+    /// overlays.
     std::optional<Target> world;
-    /// A band's samples are resolved here, since they can only be resolved to where they lie.
-    std::optional<Target> resolved;
     /// The size of the whole picture of the world.
     Int2 drawn{0};
     /// Where views are being drawn, and whether anything has filled it in this frame.

@@ -38,8 +38,7 @@ constexpr float kFaintestGloss = 0.22f;
 }
 
 void MeshPass::Begin(const View& view, const Quality& quality, float canvasScale, const ShadowMap* still,
-                     const ShadowMap* moving, const Frustum* drawnPart) {
-    part = drawnPart;
+                     const ShadowMap* moving) {
     const Atmosphere& air = view.air;
     const float fogRate = air.fog ? 1 / std::max(air.fogEnd - air.fogStart, 0.01f) : 0;
     SceneBlock block{
@@ -81,8 +80,7 @@ void MeshPass::Begin(const View& view, const Quality& quality, float canvasScale
 }
 
 void MeshPass::Draw(const DrawList& list) {
-    resources.Submit(
-        list, [this](const render::Draw& draw) { Prepare(draw); }, part);
+    resources.Submit(list, [this](const render::Draw& draw) { Prepare(draw); });
 }
 
 void MeshPass::Prepare(const render::Draw& draw) {

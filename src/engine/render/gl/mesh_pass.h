@@ -13,9 +13,9 @@ public:
     explicit MeshPass(Resources& resources) : resources(resources) {}
 
     /// `canvasScale` is how much smaller the world is drawn than the screen. A shadow map is null where it is not in
-    /// use. `part` is the part of the view being drawn, where that is not all of it; it must outlast the draws.
+    /// use.
     void Begin(const View& view, const Quality& quality, float canvasScale, const ShadowMap* still,
-               const ShadowMap* moving, const Frustum* part = nullptr);
+               const ShadowMap* moving);
     void Draw(const DrawList& list);
 
 private:
@@ -41,7 +41,6 @@ private:
     std::map<Variant, Program> programs;
     Buffer scene;
     Texture noOverlay{Bitmap(1, 1)};
-    const Frustum* part = nullptr;
     bool highlights = false;
     bool movingShadow = false;
     int shadowTaps = 0;

@@ -21,6 +21,7 @@ public:
     void Use() const { glUseProgram(id); }
     /// These are for the program in use.
     void Set(const char* name, float value) const { glUniform1f(Find(name), value); }
+    void Set(const char* name, Vec2 value) const { glUniform2fv(Find(name), 1, &value.x); }
     void Set(const char* name, Vec3 value) const { glUniform3fv(Find(name), 1, &value.x); }
     void Set(const char* name, Vec4 value) const { glUniform4fv(Find(name), 1, &value.x); }
     void Set(const char* name, const Mat4& value) const { glUniformMatrix4fv(Find(name), 1, false, &value[0].x); }

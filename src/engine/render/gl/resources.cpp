@@ -232,7 +232,7 @@ void Resources::PointAt(const Draw& draw) {
     Attribute(kTint, 3, GL_FLOAT, sizeof(Instance), first + offsetof(Instance, tint), 1);
 }
 
-void Resources::Submit(const DrawList& list, const std::function<void(const Draw&)>& prepare, const Frustum* part) {
+void Resources::Submit(const DrawList& list, const std::function<void(const Draw&)>& prepare) {
     if (list.draws.empty()) return;
     glBindVertexArray(meshLayout);
     Fill(GL_ELEMENT_ARRAY_BUFFER, indices, list.indices);
@@ -251,7 +251,6 @@ void Resources::Submit(const DrawList& list, const std::function<void(const Draw
             stretches.push_back({draw.firstIndex, draw.indexCount, Run{}.window});
         } else {
             for (const Run& run : std::span(list.runs).subspan(draw.firstRun, draw.runCount)) {
-                if (part && !part->Touches(run.bounds)) continue;
                 // Runs that follow each other and are seen through the same openings are drawn in one call.
                 Stretch* last = stretches.empty() ? nullptr : &stretches.back();
                 const bool sameWindow =
@@ -286,7 +285,6 @@ void Resources::Submit(std::span<const SpriteVertex> vertices) {
 }
 
 void Resources::Count(size_t triangles) {
-    if (!counts) return;
     stats.drawCalls += 1;
     stats.triangles += static_cast<int>(triangles);
 }

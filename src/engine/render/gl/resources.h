@@ -4,7 +4,6 @@
 
 #include "engine/render/frame.h"
 #include "engine/render/frame_stats.h"
-#include "engine/render/frustum.h"
 #include "engine/render/gl/objects.h"
 #include "engine/render/identity.h"
 #include "engine/render/quality.h"
@@ -27,15 +26,12 @@ public:
     /// Frees the copies of textures that this frame has not used, and that could be made again.
     void ForgetIdlePictures();
 
-    /// Uploads a list's arrays, and then issues each of its draws once `prepare` has been called with it. Given a
-    /// part of the picture, it leaves out the runs that do not reach it, and draws that have none.
-    void Submit(const DrawList& list, const std::function<void(const Draw&)>& prepare, const Frustum* part = nullptr);
+    /// Uploads a list's arrays, and then issues each of its draws once `prepare` has been called with it.
+    void Submit(const DrawList& list, const std::function<void(const Draw&)>& prepare);
     void Submit(std::span<const SpriteVertex> vertices);
     void Count(size_t triangles);
 
     FrameStats stats;
-    /// Whether draws are counted. A picture drawn a part at a time counts only once.
-    bool counts = true;
 
 private:
     struct Picture {
