@@ -133,7 +133,8 @@ void Poutac::NextReklama() {
 }
 
 void Poutac::OnFrame() {
-    if (Use<Input>().Down(Key::Escape) && PocetPoutacu > 0) NextReklama();
+    // Also where nothing was shown at the start: the back key is what sets the panels going then.
+    if (Use<Input>().Down(Key::Escape) && !poutac.empty()) NextReklama();
 }
 
 void Poutac::Odkliknuto() {
