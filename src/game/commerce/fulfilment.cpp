@@ -18,6 +18,8 @@ constexpr int kPackStep = 1000;
 constexpr int kLargestPack = 150000;
 /// How many credited transactions are remembered; the store re-offers only what is pending, which is far fewer.
 constexpr size_t kRemembered = 64;
+/// Coats 0 and 1 are every pet's.
+constexpr int kFirstCoatForSale = 2;
 
 std::vector<std::string> Credited() {
     std::vector<std::string> credited;
@@ -40,6 +42,8 @@ void RememberCredited(const std::string& transaction) {
 void FulfillManager::Describe(Type<FulfillManager>& type) {
     type.Field("Nakup", &FulfillManager::Nakup)
         .Field("Nakupy", &FulfillManager::Nakupy)
+        .Field("menu", &FulfillManager::menu)
+        .Field("CatName", &FulfillManager::CatName)
         .Method("Penize", &FulfillManager::Penize);
 }
 
@@ -65,6 +69,20 @@ void FulfillManager::Credit(const Receipt& receipt) {
         Use<Store>().Commit();
     }
     Use<Purchases>().Confirm(receipt.transaction);
+}
+
+void FulfillManager::Fulfill(const std::string& productId) {
+    if (!FulfillKocky(productId)) FulfillPenize(productId);
+}
+
+bool FulfillManager::FulfillKocky(const std::string& productId) {
+    for (int coat = kFirstCoatForSale; coat < std::ssize(CatName); ++coat) {
+        if (productId != Nakup + CatName[coat]) continue;
+        Grant({Family::Skin, coat});
+        if (menu) menu->Send("Realbuy");
+        return true;
+    }
+    return false;
 }
 
 void FulfillManager::FulfillPenize(const std::string& productId) {

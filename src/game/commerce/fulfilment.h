@@ -16,14 +16,17 @@ struct Receipt;
 
 namespace game::inline commerce {
 
-/// Credits what the store says was bought, a pack of coins, and then ads are off for good. Each
+/// Credits what the store says was bought, a coat or a pack of coins, and then ads are off for good. Each
 /// transaction is credited once: its number is saved with what it paid, and only then is the store told, so a purchase
 /// that a closed screen or a killed game left pending is credited when the game next sells something.
 class FulfillManager : public Component {
 public:
     static void Describe(Type<FulfillManager>& type);
 
-    void Fulfill(const std::string& productId) { FulfillPenize(productId); }
+    /// A coat or a pack of coins; a product that is neither credits no coins, but still ends the ads.
+    void Fulfill(const std::string& productId);
+    /// Owns the coat whose product it is, and tells the menu, whose wardrobe may be showing it.
+    bool FulfillKocky(const std::string& productId);
     void FulfillPenize(const std::string& productId);
     /// Credits coins and refreshes the shop's coin line.
     void Penize(int coins);
@@ -32,6 +35,11 @@ public:
     std::string Nakup;
     /// The coin shop's selectors, refreshed after coins are credited.
     std::vector<Ref<Object>> Nakupy;
+    /// The menu, told when a coat is bought.
+    Ref<Object> menu;
+    /// Cat names: what follows `Nakup` in each coat's product id, by the coat's index. The first two coats are free,
+    /// and their names are never sold.
+    std::vector<std::string> CatName;
 
 private:
     void OnStart() override;

@@ -100,6 +100,8 @@ public:
     /// Plays the sound of a purchase.
     void zahratzvuk();
     void RefreshGroupLabels();
+    /// A coat bought for money: if it is the one tried on, it can be worn now.
+    void Realbuy();
 
     // cat_house.cpp
     /// Cat house: flies to its corner.
@@ -190,6 +192,8 @@ private:
     void BuyShown(Family family);
     void RefreshPrice(Family family);
     void ShowUseOrBuy(Family family);
+    /// Offers the coat tried on in the store too, at its price there, while it is not owned.
+    void CheckIAPCat();
     /// Puts what is tried on onto the cat, less what the open category hides.
     void ShowLook();
     void CommitShown();

@@ -6,10 +6,12 @@
 #include "game/cat/avatar/equipment.h"
 #include "game/cat/avatar/player_setup.h"
 #include "game/cat/avatar/skin_controller.h"
+#include "game/commerce/fulfilment.h"
 #include "game/foundation/save_keys.h"
 #include "game/foundation/texts/localization_manager.h"
 #include "game/menu/main_menu.h"
 #include "game/menu/menu_camera.h"
+#include "services/purchases/purchases.h"
 
 namespace game::inline menu {
 namespace {
@@ -95,6 +97,7 @@ void FromCollarStop(Look& look, int stop) {
 void WardrobeScreen::Describe(Type<WardrobeScreen>& type) {
     type.Field("tlacitkaBuy", &WardrobeScreen::tlacitkaBuy)
         .Field("tlacitkaSipky", &WardrobeScreen::tlacitkaSipky)
+        .Field("storeButton", &WardrobeScreen::storeButton)
         .Field("objNaRealShop", &WardrobeScreen::objNaRealShop)
         .Field("objNaRealShop2", &WardrobeScreen::objNaRealShop2)
         .Field("hatGroupLabel", &WardrobeScreen::hatGroupLabel)
@@ -114,7 +117,8 @@ void mainmenu::DescribeWardrobe(Type<mainmenu>& type) {
         .Method("LoadShop", &mainmenu::LoadShop)
         .Method("NextHatGroup", &mainmenu::NextHatGroup)
         .Method("NextGlassesGroup", &mainmenu::NextGlassesGroup)
-        .Method("zahratzvuk", &mainmenu::zahratzvuk);
+        .Method("zahratzvuk", &mainmenu::zahratzvuk)
+        .Method("Realbuy", &mainmenu::Realbuy);
     for (const Category& category : kCategories) {
         const Family family = category.family;
         const auto bind = [&](std::string_view name, std::function<void(mainmenu&)> action) {
@@ -293,6 +297,26 @@ void mainmenu::ShowUseOrBuy(Family family) {
     const Pair pair = CategoryOf(family).pair;
     wardrobe.tlacitkaBuy[PairSlot(pair, false)]->SetActive(owned);
     wardrobe.tlacitkaBuy[PairSlot(pair, true)]->SetActive(!owned);
+    CheckIAPCat();
+}
+
+void mainmenu::CheckIAPCat() {
+    if (!wardrobe.storeButton) return;
+    const FulfillManager* fulfilment = Get<FulfillManager>();
+    const int coat = ShownIndex(Family::Skin);
+    const bool forSale = wardrobe.chooseBool && wardrobe.category == Family::Skin && fulfilment &&
+                         !Owns(Shown(Family::Skin)) && coat < std::ssize(fulfilment->CatName);
+    if (forSale) wardrobe.storeButton->SetProduct(fulfilment->Nakup + fulfilment->CatName[coat]);
+    // A coat that the store does not sell has only its price in coins.
+    wardrobe.storeButton->Owner().SetActive(forSale && Use<Purchases>().Find(wardrobe.storeButton->productId));
+}
+
+void mainmenu::Realbuy() {
+    nastavCoiny();
+    if (!wardrobe.chooseBool || wardrobe.category != Family::Skin) return;
+    HideTooDear();
+    ShowUseOrBuy(Family::Skin);
+    PlaySound(MenuSound::Purchase);
 }
 
 void mainmenu::RefreshPrice(Family family) {
@@ -335,6 +359,7 @@ void mainmenu::BackFromWardrobe() {
         if (category.button != kCount) Show({category.button}, false);
     }
     HideTooDear();
+    if (wardrobe.storeButton) wardrobe.storeButton->Owner().SetActive(false);
     ShowMainControls(true);
     partikly->SetActive(true);
     PlaySound(MenuSound::Back);

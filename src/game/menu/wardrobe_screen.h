@@ -16,6 +16,10 @@ namespace engine::inline ui {
 class Label;
 }
 
+namespace game::inline commerce {
+class CoinShopPurchaseButton;
+}
+
 namespace game::inline menu {
 
 /// The place of each category's two buttons in `tlacitkaBuy` (Use, then Buy) and in `tlacitkaSipky` (left, then
@@ -43,6 +47,8 @@ struct WardrobeScreen {
     std::array<Ref<Object>, kPairSlots> tlacitkaBuy;
     /// Arrow buttons: each category's left and right arrow.
     std::array<Ref<Object>, kPairSlots> tlacitkaSipky;
+    /// The coat's button in the store, beside the one that pays with coins.
+    Ref<CoinShopPurchaseButton> storeButton;
     /// The notice that the coins are too few, for a coat and for anything else.
     Ref<Object> objNaRealShop, objNaRealShop2;
     Ref<Label> hatGroupLabel, glassesGroupLabel;

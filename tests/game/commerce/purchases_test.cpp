@@ -73,6 +73,42 @@ TEST_F(CoinShop, ACancelledPurchaseChangesNothingAndACompletedOnePaysOnceAndEnds
     EXPECT_TRUE(AdsOff());
 }
 
+TEST_F(CoinShop, ACoatBoughtInTheStoreIsWornAtOnceAndCreditedOnlyOnce) {
+    ASSERT_TRUE(ReachMenu(*driver));
+    const int coins = Coins();
+    driver->Tap(">choose");
+    driver->Play(1);
+    EXPECT_FALSE(IsShown("SkinStore")) << "the coat worn is every pet's";
+    driver->Tap(">right");
+    driver->Play(0.3f);
+    EXPECT_FALSE(IsShown("SkinStore")) << "so is the second";
+    driver->Tap(">right");
+    driver->Play(0.3f);
+    ASSERT_TRUE(IsShown("SkinStore"));
+    EXPECT_EQ(Ref(FindObject("SkinStore"))->Get<Label>()->ShownText(), "1.99 (test)");
+
+    driver->Tap("SkinStore");
+    driver->Play(0.3f);
+    driver->Tap("Choices/Buy");
+    driver->Play(1.5f);
+    EXPECT_EQ(Use<Store>().GetInt("2"), 1);
+    EXPECT_EQ(Coins(), coins) << "it was paid for in the store";
+    EXPECT_TRUE(AdsOff());
+    EXPECT_TRUE(Use<Purchases>().Pending().empty());
+    EXPECT_TRUE(IsShown("SkinUse"));
+    EXPECT_FALSE(IsShown("SkinBuy"));
+    EXPECT_FALSE(IsShown("SkinStore"));
+    driver->Tap(">chooseCat");
+    driver->Play(1);
+    EXPECT_EQ(Use<Store>().GetInt("skin"), 2);
+
+    Restart();
+    ASSERT_TRUE(ReachMenu(*driver));
+    EXPECT_EQ(Use<Store>().GetInt("skin"), 2);
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_TRUE(Use<Purchases>().Pending().empty());
+}
+
 TEST_F(CoinShop, TheTableTurnsByKeysByDragAndByATapOnAPack) {
     ASSERT_TRUE(ReachMenu(*driver));
     driver->Tap("CoinShopButton");
