@@ -335,6 +335,7 @@ private:
     void setPlayerprefs(int stars);
     /// Writes the coin line.
     void updateLabel();
+    void AskForInterstitial();
     Routine PlayLoading(std::string scene);
 
     /// The object that moves, with the character controller.

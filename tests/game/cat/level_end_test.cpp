@@ -101,6 +101,21 @@ TEST_F(LevelEndTest, ItsButtonsLeadOnAndBack) {
     }
 }
 
+TEST_F(LevelEndTest, EitherWayOutOfALevelAsksForAFullScreenAd) {
+    for (const std::string_view way : {">tomenu", ">NextLevel"}) {
+        SCOPED_TRACE(way);
+        EnterBareLevel();
+        Finish(0);
+        driver->Play(1.5f);
+        driver->Tap(way);
+        EXPECT_TRUE(driver->PlayUntil([] { return IsShown("AdScreen"); }, 3));
+        driver->Play(2.5f);
+        driver->Tap("AdScreen/Close");
+        // Full-screen ads come at most once a minute.
+        driver->Play(61);
+    }
+}
+
 TEST_F(LevelEndTest, RewardsCoverTheirRangesAndAreSmallerInTheMarket) {
     for (const auto& [level, least, most] : {std::tuple("cellar", 10, 29), {"market", 5, 14}}) {
         EnterBareLevel(level);

@@ -112,16 +112,22 @@ void kockaskript::doubleSkore() {
     AddToKey(keys::kCoins, score.skore);
 }
 
+void kockaskript::AskForInterstitial() {
+    // Leaving a level, either way, is when a full-screen ad may come; the service keeps them a minute apart.
+    if (ISInit* ads = ServiceLocator::Get<ISInit>()) ads->ShowFullAd();
+}
+
 void kockaskript::showAdReward() {
     if (ISInit* ads = ServiceLocator::Get<ISInit>()) ads->ShowRewardedAd();
 }
 
 void kockaskript::NextLevel() {
-    if (ISInit* ads = ServiceLocator::Get<ISInit>()) ads->ShowFullAd();
+    AskForInterstitial();
     Run(PlayLoading(SceneAfter(Use<Scenes>().Active())));
 }
 
 void kockaskript::tomenu() {
+    AskForInterstitial();
     Run(PlayLoading(std::string(kMenuScene)));
     Use<Clock>().scale = 1;
     SetShown(pauseObj.at(kPauseMenu), false);
