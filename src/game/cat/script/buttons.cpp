@@ -34,7 +34,7 @@ void kockaskript::JumpButton() {
     if ((input.ButtonHeld("Jump") || InputUtils::Jump.IsPressed()) && !jump.skokk) {
         zacatekSkok();
     } else if (input.ButtonUp("Jump") || InputUtils::Jump.IsUp()) {
-        rides.kolotoc ? OnCarouselJumpOff() : skok();
+        skok();
     }
 }
 

@@ -40,6 +40,8 @@ void kockaskript::zacatekSkok() {
 }
 
 void kockaskript::skok() {
+    // Seated on a carousel, a jump takes the cat off it, whether let go of or charged in full.
+    if (rides.kolotoc && !jump.trampoline) return OnCarouselJumpOff();
     const float charge = std::min(jump.silaSkoku, catMovement->IsInWater() ? kFullestChargeInWater : 1);
     SetSkokSlider(0);
     if (jump.trampoline || jump.skokk) return;
