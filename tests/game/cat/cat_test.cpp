@@ -225,7 +225,11 @@ TEST_F(CatTest, RidesARoundaboutOnceItTurnsAndJumpsOffWhereItGotOn) {
     // A shove at the push bar sets it going, and the seat comes round to the cat.
     StartAt(kRoundabout.x);
     ASSERT_TRUE(RunTo(2.3f));
+    const int before = Score();
     ASSERT_TRUE(driver->PlayUntil(seated, 6));
+    // Each ride pays a little.
+    EXPECT_GE(Score() - before, 2);
+    EXPECT_LE(Score() - before, 14);
     const Vec3 boarded = mover->Parent()->Position();
     driver->Play(1);
     EXPECT_GT(glm::distance(At(), boarded), 0.3f);
