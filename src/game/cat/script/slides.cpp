@@ -93,7 +93,12 @@ void kockaskript::skluzavkaKonec() {
     if (!sliding.skluzavka) return;
     Stop(sliding.ride);
     parentObj->SetRotation(FromEuler({0, ToEuler(parentObj->Rotation()).y, 0}));
-    if (!sliding.bezOdmeny && IsSinglePlayer()) score.AddAndCelebrate(kSlideReward.Draw());
+    if (!sliding.bezOdmeny) {
+        // In a match the ride counts only towards the player's score in the room.
+        const int points = kSlideReward.Draw();
+        if (IsSinglePlayer()) score.AddAndCelebrate(points);
+        if (inMatch) Owner().Send("prenos", points);
+    }
     DropCarriedBall();
     sliding.bezOdmeny = false;
     OnSlide(false);
