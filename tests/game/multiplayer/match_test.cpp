@@ -190,6 +190,17 @@ TEST_F(MatchTest, AnyCatThatShovesTheRoundaboutsBarSetsItTurningInEveryGame) {
     Until([&] { return roundabout.IsPlaying(); });
 }
 
+TEST_F(MatchTest, ABoardsButtonGoesAgainWhenTheCatWalksAwayFromIt) {
+    StartMatch();
+    Until([] { return Match().IsInitialized(); });
+    Object& cat = *FindObject("Anna_Player");
+    const Vec3 board = FindObject("Skateboard1")->Position();
+    cat.SetPosition(board);
+    Until([] { return IsShown("SkateInButton"); });
+    cat.SetPosition(board - Vec3(2, 0, 0));
+    Until([] { return !IsShown("SkateInButton"); });
+}
+
 TEST_F(MatchTest, PointsGoToThePlayersKillsAndAStarvingCatPaysAtTheBowl) {
     StartMatch();
     Until([] { return Match().IsInitialized(); });

@@ -32,8 +32,9 @@ void kockaskript::OnTriggerEnter(Collider& other) {
 
 void kockaskript::OnTriggerLeave(Collider& other) {
     Object& object = other.Owner();
+    // In a match the player's own cat leaves boards behind as well, or their button would stay and fetch one from afar.
+    if (IsSinglePlayer() || inMatch) OnBoardTrigger(object, false);
     if (!IsSinglePlayer()) return;
-    OnBoardTrigger(object, false);
     if (object.HasTag("Trampolina")) jump.jumpSpeedNew = Jump::kBaseSpeed;
     if (object.Name() == "mesh_cooler_01") ShowControl(kCoolerButton, false);
     if (IsSeat(object.Name())) ShowControl(kChairButton, false);
