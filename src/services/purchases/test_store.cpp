@@ -8,6 +8,9 @@
 #include <random>
 
 #include "engine/core/log.h"
+#include "engine/scene/object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/paint/sprite.h"
 
 namespace services::inline purchases {
 namespace {
@@ -37,10 +40,11 @@ bool WriteDurably(const std::filesystem::path& file, const std::string& text) {
 }
 
 void StoreSettings::Describe(Type<StoreSettings>& type) {
-    type.Field("products", &StoreSettings::products);
+    type.Field("products", &StoreSettings::products).Field("pictures", &StoreSettings::pictures);
 }
 
-TestStore::TestStore(StoreSettings settings, std::filesystem::path folder) : file(std::move(folder) / kFileName) {
+TestStore::TestStore(StoreSettings settings, std::filesystem::path folder)
+    : pictures(std::move(settings.pictures)), file(std::move(folder) / kFileName) {
     for (auto& [id, price] : settings.products) catalogue.push_back({id, std::move(price)});
 }
 
@@ -63,6 +67,13 @@ void TestStore::Purchase(std::string_view id) {
     selling = product->id;
     sheet.emplace("templates/services/purchase_sheet");
     sheet->SetText("Product/Price", product->price);
+    // The longest start of the id that has a picture wins, as the map holds them in order.
+    std::string picture;
+    for (const auto& [start, each] : pictures) {
+        if (product->id.starts_with(start)) picture = each;
+    }
+    Object* icon = sheet->Find("Product/Icon");
+    if (!picture.empty() && icon && icon->Get<Image>()) icon->Get<Image>()->sprite = Asset<Sprite>(picture);
     sheet->OnClick("Choices/Buy", [this] { Complete(); });
     sheet->OnClick("Choices/Cancel", [this] { Cancel(); });
 }

@@ -16,6 +16,8 @@ struct StoreSettings {
 
     /// Each product's id, and its price as the sheet shows it.
     std::map<std::string, std::string> products;
+    /// The picture that the sheet shows beside a product, by the start of its id; coins for any other.
+    std::map<std::string, std::string> pictures;
 };
 
 /// A store that takes no money: its sheet says so, and buying only records the purchase. What is pending is kept in a
@@ -37,6 +39,7 @@ private:
     void Read();
 
     std::vector<Product> catalogue;
+    std::map<std::string, std::string> pictures;
     std::filesystem::path file;
     std::vector<Receipt> pending;
     std::optional<Panel> sheet;
