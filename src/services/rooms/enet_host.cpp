@@ -84,6 +84,7 @@ std::unique_ptr<EnetHost> EnetHost::Connect(const std::string& address, uint16_t
     auto wrapped = std::unique_ptr<EnetHost>(new EnetHost(host));
     ENetPeer* peer = enet_host_connect(host, &*resolved, channels, 0);
     if (!peer) return nullptr;
+    wrapped->handed = true;
     PeerId id = wrapped->nextPeer++;
     peer->data = reinterpret_cast<void*>(static_cast<uintptr_t>(id));
     wrapped->peers[id].enet = peer;
@@ -113,6 +114,8 @@ bool EnetHost::Poll(Event& event, uint32_t waitMs) {
             waitMs = 0;
             FitSlots();
         }
+        // The service sends all that it was given before it returns.
+        handed = false;
         got = enet_host_service(host, &raw, waitMs);
     }
     if (got <= 0) return false;
@@ -126,6 +129,7 @@ bool EnetHost::Poll(Event& event, uint32_t waitMs) {
             }
             peers[id].enet = raw.peer;
             Tune(raw.peer);
+            handed = true;
             event = {Event::Kind::Connected, id, {}};
             return true;
         }
@@ -169,10 +173,12 @@ void EnetHost::Flush() {
         if (auto found = peers.find(id); found != peers.end()) LetGo(found->second);
     }
     waiting.clear();
+    if (!std::exchange(handed, false)) return;
     enet_host_flush(host);
 }
 
 void EnetHost::LetGo(Peer& peer) {
+    handed |= !peer.owed.empty();
     for (const Held& one : peer.owed) {
         enet_peer_send(peer.enet, static_cast<uint8_t>(one.channel), one.packet);
         if (--one.packet->referenceCount == 0) enet_packet_destroy(one.packet);
@@ -208,6 +214,7 @@ void EnetHost::SendMany(std::span<const PeerId> to, std::span<const uint8_t> byt
         Peer& peer = found->second;
         if (!holding) {
             enet_peer_send(peer.enet, static_cast<uint8_t>(channel), packet);
+            handed = true;
             continue;
         }
         if (peer.owed.empty()) waiting.push_back(id);
@@ -227,6 +234,7 @@ void EnetHost::Drop(PeerId id, std::string_view reason) {
          Channel::Reliable);
     holding = held;
     enet_peer_disconnect_later(found->second.enet, 0);
+    handed = true;
     found->second.enet->data = nullptr;
     peers.erase(found);
 }

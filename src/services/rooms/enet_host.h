@@ -75,6 +75,9 @@ private:
     /// A server's socket, which takes in and sends many datagrams at a time; a client, with one peer, has none.
     std::unique_ptr<DatagramBatch> batch;
     bool holding = false;
+    /// Whether anything has been handed to ENet since it last sent what it was given. Each send walks its slots for
+    /// every peer, so a flush with nothing to send is left out.
+    bool handed = false;
     /// The slots for peers that a server's host was made with; ENet is told of fewer.
     size_t slots = 0;
     /// When ENet was last serviced, on its clock.
