@@ -24,6 +24,9 @@ constexpr uint32_t timersMs = 10;
 constexpr size_t spareSlots = 300;
 /// A smaller buffer lost a third of a burst from a few thousand clients.
 constexpr int socketBuffer = 4 << 20;
+/// An id holds its peer's slot in its low bits, below ENet's most peers to a host, and above them how many had been
+/// seated before it; 0 is no peer.
+constexpr PeerId slotIds = ENET_PROTOCOL_MAXIMUM_PEER_ID + 1;
 
 void InitialiseOnce() {
     static std::once_flag once;
@@ -70,6 +73,7 @@ std::unique_ptr<EnetHost> EnetHost::Listen(const std::string& address, uint16_t 
     auto wrapped = std::unique_ptr<EnetHost>(new EnetHost(host));
     wrapped->batch = std::make_unique<DatagramBatch>(host->socket);
     wrapped->slots = host->peerCount;
+    wrapped->peers.resize(host->peerCount);
     wrapped->FitSlots();
     return wrapped;
 }
@@ -82,19 +86,18 @@ std::unique_ptr<EnetHost> EnetHost::Connect(const std::string& address, uint16_t
     if (!host) return nullptr;
     WidenBuffers(host);
     auto wrapped = std::unique_ptr<EnetHost>(new EnetHost(host));
+    wrapped->peers.resize(host->peerCount);
     ENetPeer* peer = enet_host_connect(host, &*resolved, channels, 0);
     if (!peer) return nullptr;
     wrapped->handed = true;
-    PeerId id = wrapped->nextPeer++;
-    peer->data = reinterpret_cast<void*>(static_cast<uintptr_t>(id));
-    wrapped->peers[id].enet = peer;
+    wrapped->Seat(peer);
     return wrapped;
 }
 
 EnetHost::EnetHost(ENetHost* host) : host(host) {}
 
 EnetHost::~EnetHost() {
-    while (!peers.empty()) Forget(peers.begin());
+    for (Peer& peer : peers) Forget(peer);
     batch.reset();
     if (slots > 0) host->peerCount = slots;
     enet_host_destroy(host);
@@ -122,12 +125,9 @@ bool EnetHost::Poll(Event& event, uint32_t waitMs) {
 
     switch (raw.type) {
         case ENET_EVENT_TYPE_CONNECT: {
+            // A client's own connection was seated as it was made.
             PeerId id = static_cast<PeerId>(reinterpret_cast<uintptr_t>(raw.peer->data));
-            if (id == 0) {
-                id = nextPeer++;
-                raw.peer->data = reinterpret_cast<void*>(static_cast<uintptr_t>(id));
-            }
-            peers[id].enet = raw.peer;
+            if (id == 0) id = Seat(raw.peer);
             Tune(raw.peer);
             handed = true;
             event = {Event::Kind::Connected, id, {}};
@@ -145,13 +145,32 @@ bool EnetHost::Poll(Event& event, uint32_t waitMs) {
         case ENET_EVENT_TYPE_DISCONNECT: {
             PeerId id = static_cast<PeerId>(reinterpret_cast<uintptr_t>(raw.peer->data));
             raw.peer->data = nullptr;
-            if (auto found = peers.find(id); found != peers.end()) Forget(found);
+            if (Peer* found = Find(id)) Forget(*found);
             event = {Event::Kind::Disconnected, id, {}};
             return true;
         }
         case ENET_EVENT_TYPE_NONE: return false;
     }
     return false;
+}
+
+EnetHost::Peer* EnetHost::Find(PeerId id) {
+    return const_cast<Peer*>(std::as_const(*this).Find(id));
+}
+
+const EnetHost::Peer* EnetHost::Find(PeerId id) const {
+    if (id == 0) return nullptr;
+    size_t slot = (id - 1) % slotIds;
+    return slot < peers.size() && peers[slot].id == id ? &peers[slot] : nullptr;
+}
+
+PeerId EnetHost::Seat(ENetPeer* enet) {
+    auto slot = static_cast<PeerId>(enet - host->peers);
+    // After a million connections the ids come round, but no two that hold slots at once are ever the same.
+    PeerId id = seated++ * slotIds + slot + 1;
+    peers[slot] = {.id = id, .enet = enet, .owed = {}};
+    enet->data = reinterpret_cast<void*>(static_cast<uintptr_t>(id));
+    return id;
 }
 
 void EnetHost::FitSlots() {
@@ -170,7 +189,7 @@ void EnetHost::Flush() {
     DatagramBatch::Use batched(batch.get());
     holding = false;
     for (PeerId id : waiting) {
-        if (auto found = peers.find(id); found != peers.end()) LetGo(found->second);
+        if (Peer* found = Find(id)) LetGo(*found);
     }
     waiting.clear();
     if (!std::exchange(handed, false)) return;
@@ -189,15 +208,15 @@ void EnetHost::LetGo(Peer& peer) {
 void EnetHost::LetGo(std::span<const PeerId> ids) {
     // Each stays in `waiting`, where it has nothing more to let go unless more is held for it meanwhile.
     for (PeerId id : ids) {
-        if (auto found = peers.find(id); found != peers.end()) LetGo(found->second);
+        if (Peer* found = Find(id)) LetGo(*found);
     }
 }
 
-void EnetHost::Forget(std::unordered_map<PeerId, Peer>::iterator peer) {
-    for (const Held& one : peer->second.owed) {
+void EnetHost::Forget(Peer& peer) {
+    for (const Held& one : peer.owed) {
         if (--one.packet->referenceCount == 0) enet_packet_destroy(one.packet);
     }
-    peers.erase(peer);
+    peer = {};
 }
 
 void EnetHost::Send(PeerId peer, std::span<const uint8_t> bytes, Channel channel) {
@@ -209,9 +228,9 @@ void EnetHost::SendMany(std::span<const PeerId> to, std::span<const uint8_t> byt
     // One packet, counted by each peer that queues or holds it, rather than a copy for each.
     ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
     for (PeerId id : to) {
-        auto found = peers.find(id);
-        if (found == peers.end()) continue;
-        Peer& peer = found->second;
+        Peer* found = Find(id);
+        if (!found) continue;
+        Peer& peer = *found;
         if (!holding) {
             enet_peer_send(peer.enet, static_cast<uint8_t>(channel), packet);
             handed = true;
@@ -225,29 +244,31 @@ void EnetHost::SendMany(std::span<const PeerId> to, std::span<const uint8_t> byt
 }
 
 void EnetHost::Drop(PeerId id, std::string_view reason) {
-    auto found = peers.find(id);
-    if (found == peers.end()) return;
+    Peer* found = Find(id);
+    if (!found) return;
     // What was held back goes first, and the reason last; then the peer's events are no longer heard.
-    LetGo(found->second);
+    LetGo(*found);
     bool held = std::exchange(holding, false);
     Send(id, Encode(ServerMessage(message::Dropped{std::string(reason.substr(0, Limits::textBytes))})),
          Channel::Reliable);
     holding = held;
-    enet_peer_disconnect_later(found->second.enet, 0);
+    enet_peer_disconnect_later(found->enet, 0);
     handed = true;
-    found->second.enet->data = nullptr;
-    peers.erase(found);
+    found->enet->data = nullptr;
+    *found = {};
 }
 
 void EnetHost::DisconnectAll() {
     DatagramBatch::Use batched(batch.get());
-    for (auto& [id, peer] : peers) enet_peer_disconnect(peer.enet, 0);
+    for (const Peer& peer : peers) {
+        if (peer.id != 0) enet_peer_disconnect(peer.enet, 0);
+    }
     enet_host_flush(host);
 }
 
 uint32_t EnetHost::RoundTripMs(PeerId peer) const {
-    auto found = peers.find(peer);
-    return found == peers.end() ? 0 : found->second.enet->roundTripTime;
+    const Peer* found = Find(peer);
+    return found ? found->enet->roundTripTime : 0;
 }
 
 uint16_t EnetHost::Port() const {

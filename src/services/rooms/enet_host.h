@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "services/rooms/transport.h"
@@ -55,7 +54,9 @@ private:
         Channel channel;
         _ENetPacket* packet;
     };
+    /// A connection in its slot of ENet's host; a slot that nobody holds has no id.
     struct Peer {
+        PeerId id = 0;
         _ENetPeer* enet = nullptr;
         /// What is held back for it, in the order that it was sent.
         std::vector<Held> owed;
@@ -66,10 +67,15 @@ private:
     void FitSlots();
     /// Whether a datagram waits on the socket, or comes within `waitMs`.
     bool Readable(uint32_t waitMs) const;
+    /// The connection with this id, if it is still there.
+    Peer* Find(PeerId id);
+    const Peer* Find(PeerId id) const;
+    /// Gives a connection that has just come, in its slot, an id of its own, and tells it.
+    PeerId Seat(_ENetPeer* enet);
     /// Hands what is held back for the peer to ENet.
     void LetGo(Peer& peer);
-    /// Gives back what was held for a peer that has gone.
-    void Forget(std::unordered_map<PeerId, Peer>::iterator peer);
+    /// Gives back what was held for a peer that has gone, and frees its slot.
+    void Forget(Peer& peer);
 
     _ENetHost* host;
     /// A server's socket, which takes in and sends many datagrams at a time; a client, with one peer, has none.
@@ -82,8 +88,11 @@ private:
     size_t slots = 0;
     /// When ENet was last serviced, on its clock.
     uint32_t servicedMs = 0;
-    PeerId nextPeer = 1;
-    std::unordered_map<PeerId, Peer> peers;
+    /// Counts the connections made, so that one who takes a slot after another has an id of its own.
+    uint32_t seated = 0;
+    /// By their slots in ENet's host, so that a relay finds its peer without a search: a burst relays seven messages
+    /// to each player.
+    std::vector<Peer> peers;
     /// The peers that anything is held back for, the longest waiting first. One that has gone is passed over.
     std::vector<PeerId> waiting;
 };
