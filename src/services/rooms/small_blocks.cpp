@@ -63,6 +63,9 @@ void* Allocate(size_t bytes) {
         Unused* block = lists.heads[size];
         lists.heads[size] = block->next;
         --lists.kept[size];
+        // A burst takes thousands of blocks one after another, each long since freed and out of the cache: the next
+        // one's link is fetched while ENet fills this one.
+        if (block->next) __builtin_prefetch(block->next);
         return block;
     }
     size_t length = size < kLarge ? kSmallest << size : bytes;
