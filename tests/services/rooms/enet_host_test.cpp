@@ -130,6 +130,35 @@ TEST_F(EnetHostTest, APeerThatIsDroppedHearsWhatWasHeldForItFirstAndOneThatLeave
     EXPECT_THAT(heard, testing::HasSubstr("testing"));
 }
 
+TEST_F(EnetHostTest, ANewcomerInTheSlotOfOneWhoLeftHasANumberOfItsOwnAndHearsNothingSentToTheOneBefore) {
+    clients[0]->DisconnectAll();
+    bool left = false;
+    while (!left && Clock::now() < deadline) {
+        EnetHost::Event event;
+        while (server->Poll(event, 1)) left |= event.kind == EnetHost::Event::Kind::Disconnected;
+    }
+    ASSERT_TRUE(left);
+    // ENet seats the newcomer in the lowest free slot, the one just left.
+    clients[0] = EnetHost::Connect("127.0.0.1", server->Port());
+    PeerId newcomer = 0;
+    while (newcomer == 0 && Clock::now() < deadline) {
+        EnetHost::Event event;
+        while (server->Poll(event, 0)) {
+            if (event.kind == EnetHost::Event::Kind::Connected) newcomer = event.peer;
+        }
+        clients[0]->Poll(event, 0);
+        std::this_thread::sleep_for(1ms);
+    }
+    ASSERT_NE(newcomer, 0u);
+    EXPECT_NE(newcomer, peers[0]);
+    EXPECT_NE(newcomer, peers[1]);
+
+    server->Send(peers[0], Letter('a'), Channel::Reliable);
+    server->Send(newcomer, Letter('b'), Channel::Reliable);
+    server->Flush();
+    EXPECT_EQ(Heard(*clients[0]), "b");
+}
+
 TEST(EnetHostSlotsTest, AServerTakesMoreNewcomersAtOnceThanItWalksAndStillHearsTheLastWhenTheFirstHaveGone) {
     std::unique_ptr<EnetHost> server;
     for (int attempt = 0; !server && attempt < 20; ++attempt) server = EnetHost::Listen("127.0.0.1", FreePort(), 4095);
