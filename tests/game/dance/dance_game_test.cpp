@@ -136,6 +136,23 @@ TEST_F(DanceGame, TenCatchesRaiseTheMultiplierAndOnlyNineMissesInARowLose) {
     EXPECT_TRUE(IsShown("GameOver"));
 }
 
+TEST_F(DanceGame, TheAnswersLieWithinThePanelOfTheRowsOnWideAndNarrowScreens) {
+    for (const Int2& size : {Int2{1280, 720}, Int2{1024, 768}, Int2{2400, 1080}}) {
+        Restart({.size = size});
+        EnterLevel(kDanceScene);
+        driver->Play(1.5f);
+        driver->Tap("PurrGroove");
+        ASSERT_TRUE(driver->PlayUntil([] { return IsShown("Glass"); }, 10));
+        const Rect panel = FirstActive("Glass").Get<Widget>()->ScreenRect();
+        for (const char* answer : {"Answers/Fish", "Answers/Heart", "Answers/Star", "Answers/Paw"}) {
+            const Rect button = FirstActive(answer).Get<Widget>()->ScreenRect();
+            EXPECT_GE(button.min.x, panel.min.x) << answer << " at " << size.x << "x" << size.y;
+            EXPECT_LE(button.Max().x, panel.Max().x) << answer << " at " << size.x << "x" << size.y;
+            EXPECT_GE(button.min.y, panel.min.y) << answer << " at " << size.x << "x" << size.y;
+        }
+    }
+}
+
 TEST_F(DanceGame, StarsGoByTheShareCaught) {
     struct Case {
         int symbols, misses, stars;
