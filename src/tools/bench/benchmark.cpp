@@ -18,7 +18,6 @@ constexpr int kMenuIndex = 1;
 constexpr int kRarerAtLesserQualities = 2;
 constexpr double kMedian = 0.5;
 constexpr double kNearlyAll = 0.99;
-constexpr double kAll = 1;
 
 /// As the menu would, and on to the second frame, in which a level's camera finds the cat.
 void Enter(Driver& driver, const std::string& scene) {
@@ -72,12 +71,14 @@ void ReportPlay(const Samples& samples, Report& report) {
                            worst - frames.begin() + 1, frames.size()));
 }
 
-void ReportDraws(const Samples& samples, const Budget& budget, Report& report) {
+void ReportDraws(const Samples& samples, int framesPerDraw, const Budget& budget, Report& report) {
     const auto median = [&](double Timing::*field) { return Percentile(samples.draws, field, kMedian); };
+    const auto worst = std::ranges::max_element(samples.draws, {}, &Timing::elapsed);
     report.Add(budget, median(&Timing::elapsed),
-               fmt::format("at worst {:.1f}; processor {:.1f}, with all threads {:.1f}",
-                           Percentile(samples.draws, &Timing::elapsed, kAll), median(&Timing::ownThread),
-                           median(&Timing::allThreads)));
+               fmt::format("at worst {:.1f} in frame {} (processor {:.1f}, with all threads {:.1f}); processor {:.1f}, "
+                           "with all threads {:.1f}",
+                           worst->elapsed, (worst - samples.draws.begin()) * framesPerDraw + 1, worst->ownThread,
+                           worst->allThreads, median(&Timing::ownThread), median(&Timing::allThreads)));
 }
 
 void MeasureScene(const BenchOptions& options, const std::string& scene, Report& report) {
@@ -95,10 +96,11 @@ void MeasureScene(const BenchOptions& options, const std::string& scene, Report&
 
     const Samples best = Play(driver, route, kBestDrawTime.quality, options.framesPerDraw);
     ReportPlay(best, report);
-    ReportDraws(best, kBestDrawTime.budget, report);
+    ReportDraws(best, options.framesPerDraw, kBestDrawTime.budget, report);
     for (const auto& [quality, budget] : kLesserDrawTimes) {
         Enter(driver, scene);
-        ReportDraws(Play(driver, route, quality, options.framesPerDraw * kRarerAtLesserQualities), budget, report);
+        const int framesPerDraw = options.framesPerDraw * kRarerAtLesserQualities;
+        ReportDraws(Play(driver, route, quality, framesPerDraw), framesPerDraw, budget, report);
     }
 }
 
