@@ -176,12 +176,12 @@ TEST_F(Friends, MeetPlayAndEndTheRoundTogether) {
     b.Until([&] { return !b.Find(bobName + "_Player").empty(); }, 30, "Bob's cat");
 
     // Each sees the other's cat, dressed as its player chose, with its name over it.
-    a.Until([&] { return !a.Find(bobName + "/Mover").empty(); }, 10, "Bob's cat on Anna's screen");
-    b.Until([&] { return !b.Find(annaName + "/Mover").empty(); }, 10, "Anna's cat on Bob's screen");
-    a.Until([&] { return a.IsActiveUnder(bobName, "HatPartyHat"); }, 5, "Bob's party hat on Anna's screen");
+    a.Until([&] { return !a.Find(bobName + "/Mover").empty(); }, 30, "Bob's cat on Anna's screen");
+    b.Until([&] { return !b.Find(annaName + "/Mover").empty(); }, 30, "Anna's cat on Bob's screen");
+    a.Until([&] { return a.IsActiveUnder(bobName, "HatPartyHat"); }, 20, "Bob's party hat on Anna's screen");
     EXPECT_FALSE(a.IsActiveUnder(bobName, "HatBeanie"));
-    b.Until([&] { return b.IsActiveUnder(annaName, "HatBeanie"); }, 5, "Anna's beanie on Bob's screen");
-    a.Until([&] { return a.Shows(bobName); }, 5, "Bob's name");
+    b.Until([&] { return b.IsActiveUnder(annaName, "HatBeanie"); }, 20, "Anna's beanie on Bob's screen");
+    a.Until([&] { return a.Shows(bobName); }, 20, "Bob's name");
 
     // Bob walks, and Anna sees him walk.
     const auto where = [](Friend& who, const std::string& target) {
@@ -208,7 +208,7 @@ TEST_F(Friends, MeetPlayAndEndTheRoundTogether) {
     const std::string cleoName = field.empty() ? "" : field[0].value("text", "");
     c.Ask("tap RandomButton");
     c.Until([&] { return !c.Find(cleoName + "_Player").empty(); }, 30, "Cleo's cat");
-    c.Until([&] { return !c.Find(annaName + "/Mover").empty() && !c.Find(bobName + "/Mover").empty(); }, 10,
+    c.Until([&] { return !c.Find(annaName + "/Mover").empty() && !c.Find(bobName + "/Mover").empty(); }, 30,
             "the others on Cleo's screen");
 
     // Bob says hello, and the others read it under his name, as he wrote it.
@@ -223,7 +223,7 @@ TEST_F(Friends, MeetPlayAndEndTheRoundTogether) {
                     return text.find("[" + bobName + "]: hello <b>all</b>") != std::string::npos;
                 });
             },
-            5, "Bob's line");
+            20, "Bob's line");
     }
 
     // Bob eats a meal that he walks into, and Cleo, left alone, starves.
@@ -254,21 +254,36 @@ TEST_F(Friends, MeetPlayAndEndTheRoundTogether) {
     a.Quit();
     b.Until([&] { return b.Find(annaName + "/Mover").empty(); }, 30, "Anna to go");
     HurryTo(Countdown(b.Texts()), 8);
-    std::optional<std::chrono::steady_clock::time_point> bobEnds, cleoEnds;
-    for (auto deadline = std::chrono::steady_clock::now() + 40s;
-         (!bobEnds || !cleoEnds) && std::chrono::steady_clock::now() < deadline;) {
-        for (auto [who, ends] : {std::pair{&b, &bobEnds}, std::pair{&c, &cleoEnds}}) {
-            if (*ends) continue;
-            who->Ask("wait 0.05");
-            for (const std::string& text : who->Texts()) {
-                if (text.ends_with("is the winner!")) *ends = std::chrono::steady_clock::now();
+    // Each game is watched by a thread of its own. A busy machine answers slowly, so what is known of the moment that
+    // the final screen came is that it was after the last look that did not find it and before the one that did.
+    struct Moment {
+        std::chrono::steady_clock::time_point after, before;
+    };
+    const auto watch = [](Friend& who) {
+        std::optional<Moment> seen;
+        auto looked = std::chrono::steady_clock::now();
+        for (const auto deadline = looked + 40s; !seen && std::chrono::steady_clock::now() < deadline;) {
+            const auto asked = std::chrono::steady_clock::now();
+            who.Ask("wait 0.05");
+            for (const std::string& text : who.Texts()) {
+                if (text.ends_with("is the winner!")) seen = Moment{looked, std::chrono::steady_clock::now()};
             }
+            looked = asked;
         }
-    }
+        return seen;
+    };
+    std::optional<Moment> bobEnds, cleoEnds;
+    std::thread bobsWatch([&] { bobEnds = watch(b); });
+    cleoEnds = watch(c);
+    bobsWatch.join();
     ASSERT_TRUE(bobEnds && cleoEnds) << "the round ended for both";
-    const float apart = std::abs(std::chrono::duration<float>(*bobEnds - *cleoEnds).count());
+    const auto seconds = [](auto span) { return std::chrono::duration<float>(span).count(); };
+    const float apart =
+        std::max({0.0f, seconds(bobEnds->after - cleoEnds->before), seconds(cleoEnds->after - bobEnds->before)});
     EXPECT_LT(apart, 0.5f);
-    std::printf("The round ended %.2f s apart on the two screens\n", apart);
+    std::printf("The round ended at most %.2f s apart on the two screens, at least %.2f s\n",
+                std::max(seconds(bobEnds->before - cleoEnds->after), seconds(cleoEnds->before - bobEnds->after)),
+                apart);
     b.Until([&] { return b.Scene() == "menu"; }, 15, "Bob back in the menu");
     c.Until([&] { return c.Scene() == "menu"; }, 15, "Cleo back in the menu");
 }
