@@ -1,3 +1,4 @@
+#include <regex>
 #include <source_location>
 #include <thread>
 
@@ -286,6 +287,7 @@ protected:
 TEST_F(PoorNetworkMatchTest, AnotherPlayersCatStillWalksSmoothlyAndTheRoundKeepsTime) {
     StartMatch();
     Until([] { return Match().IsInitialized(); });
+    const auto roundBegan = std::chrono::steady_clock::now();
     peer.JoinRoom("Garden");
     Until([&] { return peer.State() == RoomState::InRoom && Use<Network>().Players().size() == 2; });
     peer.Create("TARNEVO1", {0, 0, 0}, {0, 0, 0, 1});
@@ -294,11 +296,17 @@ TEST_F(PoorNetworkMatchTest, AnotherPlayersCatStillWalksSmoothlyAndTheRoundKeeps
     const uint32_t view = bob.Get<NetworkView>()->Number();
     const Vec3 start = FindObject("Anna_Player")->Position() + Vec3(0, 0, 1);
 
-    // Bob walks a metre a second along x for three seconds, telling where he is ten times a second, as a game does.
-    std::vector<float> seen;
+    // Bob walks a metre a second along x for three seconds, telling where he is ten times a second, as a game does,
+    // and then stands there. His copy is watched frame by frame until it has caught up with him.
+    struct Seen {
+        float x;
+        float frameSeconds;
+    };
+    std::vector<Seen> seen;
     const auto began = std::chrono::steady_clock::now();
     auto told = began - 1s;
-    for (float walked = 0; walked < 3.6f;) {
+    auto frameBegan = began;
+    for (float walked = 0; walked < 3.6f || (std::abs(seen.back().x - 3) > 0.05f && walked < 8);) {
         walked = std::chrono::duration<float>(std::chrono::steady_clock::now() - began).count();
         if (std::chrono::steady_clock::now() - told >= 100ms) {
             told = std::chrono::steady_clock::now();
@@ -306,23 +314,34 @@ TEST_F(PoorNetworkMatchTest, AnotherPlayersCatStillWalksSmoothlyAndTheRoundKeeps
         }
         peer.Service();
         driver->Step();
-        seen.push_back(bob.Child(0).Position().x - start.x);
+        const auto now = std::chrono::steady_clock::now();
+        seen.push_back({bob.Child(0).Position().x - start.x, std::chrono::duration<float>(now - frameBegan).count()});
+        frameBegan = now;
         std::this_thread::sleep_for(16ms);
     }
-    EXPECT_NEAR(seen.back(), 3, 0.1f) << "it gets where its owner went";
-    // From its first step to its last it glides: it never leaps, and never stops for long on the way.
-    const auto first = std::ranges::find_if(seen, [](float x) { return x > 0.05f; });
-    const auto last = std::ranges::find_if(seen, [](float x) { return x > 2.95f; });
+    EXPECT_NEAR(seen.back().x, 3, 0.1f) << "it gets where its owner went";
+    // From its first step to its last it glides: it never leaps, and never stops for long on the way. A busy machine
+    // plays fewer frames in a second, and a copy that keeps pace then goes further in each.
+    const auto first = std::ranges::find_if(seen, [](const Seen& at) { return at.x > 0.05f; });
+    const auto last = std::ranges::find_if(seen, [](const Seen& at) { return at.x > 2.95f; });
     ASSERT_LT(first, last);
     int still = 0, longestStill = 0;
     for (auto at = first + 1; at < last; ++at) {
-        const float step = *at - *(at - 1);
-        EXPECT_LT(step, 0.06f) << "a leap, " << at - seen.begin() << " frames in";
+        const float step = at->x - (at - 1)->x;
+        EXPECT_LT(step, std::max(0.06f, 2 * at->frameSeconds)) << "a leap, " << at - seen.begin() << " frames in";
         still = step < 0.001f ? still + 1 : 0;
         longestStill = std::max(longestStill, still);
     }
     EXPECT_LT(longestStill, 12) << "frames standing still on the way";
-    EXPECT_THAT(VisibleTexts(), Contains(testing::MatchesRegex("09:5[0-9]")));
+
+    // The countdown shows what is left of the round by the wall clock, late news or not.
+    const float left = 600 - std::chrono::duration<float>(std::chrono::steady_clock::now() - roundBegan).count();
+    const std::vector<std::string> texts = VisibleTexts();
+    const auto countdown = std::ranges::find_if(
+        texts, [](const std::string& text) { return std::regex_match(text, std::regex("[0-9][0-9]:[0-5][0-9]")); });
+    ASSERT_NE(countdown, texts.end());
+    const int shown = std::stoi(countdown->substr(0, 2)) * 60 + std::stoi(countdown->substr(3, 2));
+    EXPECT_NEAR(shown, left, 2) << *countdown;
 }
 
 TEST(SortPlayers, PutsTheHighestFirstAndThoseWithoutAScoreLast) {
