@@ -251,6 +251,21 @@ TEST_F(MatchTest, AMasterWhoLeavesBeforeTheRoundStartsIsSucceededAndALateRoundEn
     EXPECT_EQ(network.State(), RoomState::Disconnected);
 }
 
+TEST_F(MatchTest, GoingToTheBackgroundFlipsThePauseAndComingBackLeavesIt) {
+    StartMatch();
+    Until([] { return Match().IsInitialized(); });
+    // Long enough that the cat's own pause would be allowed; a match has only its own.
+    driver->Play(3);
+    const auto paused = [] { return FindObjects("MatchPauseMenu", Include::Inactive).at(0)->IsActiveSelf(); };
+    ASSERT_FALSE(paused());
+    for (const auto& [background, shown] : {std::pair{true, true}, {false, true}, {true, false}, {false, false}}) {
+        Use<World>().NotifyPause(background);
+        driver->Step();
+        EXPECT_EQ(paused(), shown) << (background ? "to the background" : "back");
+        for (const Object* own : FindObjects("PauseMenu", Include::Inactive)) EXPECT_FALSE(own->IsActive());
+    }
+}
+
 /// A screen that fills itself when asked, and offers three sizes.
 class FullScreen : public engine::Display {
 public:

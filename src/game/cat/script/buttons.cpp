@@ -56,8 +56,9 @@ void kockaskript::ShowPauseButton(bool show) {
     if (std::ssize(pauseObj) > kPauseButton && pauseObj[kPauseButton]) pauseObj[kPauseButton]->SetActive(show);
 }
 
+// A match has a pause of its own, which the match's interface opens.
 void kockaskript::OnApplicationPause(bool paused) {
-    if (paused) SetPauseState(true);
+    if (paused && !inMatch) SetPauseState(true);
 }
 
 }

@@ -141,8 +141,10 @@ void UIRootControllerMP::OnPause() {
     if (roomMultiplayerMenu) roomMultiplayerMenu->pausezovat();
 }
 
-void UIRootControllerMP::OnApplicationPause(bool) {
-    OnPause();
+// Going to the background opens the pause, or closes it if it was open; coming back leaves it as it is, so that the
+// player returns to the pause screen.
+void UIRootControllerMP::OnApplicationPause(bool paused) {
+    if (paused) OnPause();
 }
 
 void UIRootControllerMP::OnLeave() {
