@@ -173,7 +173,7 @@ void Punch::Hit(Body& body) {
     const Vec3 torque = Owner().Right() * (blow.spin * blow.spin);
     body.SetVelocity(velocity);
     body.AddTorque(torque);
-    const std::array<Value, 2> told{velocity, torque};
+    const std::array<Value, 3> told{velocity, torque, body.Owner().Name()};
     Owner().Send("NotifyPunchToTarget", told);
 }
 

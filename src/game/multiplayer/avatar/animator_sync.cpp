@@ -89,8 +89,8 @@ void AnimatorSync::NotifyPunch(std::string trigger) {
     if (IsMine()) Send("OnPunch", Target::All, kPassing, std::move(trigger));
 }
 
-void AnimatorSync::NotifyPunchToTarget(Vec3 force, Vec3 torque) {
-    if (IsMine()) Send("OnPunchToTarget", Target::All, kPassing, force, torque, std::string());
+void AnimatorSync::NotifyPunchToTarget(Vec3 force, Vec3 torque, std::string target) {
+    if (IsMine()) Send("OnPunchToTarget", Target::All, kPassing, force, torque, std::move(target));
 }
 
 void AnimatorSync::OnNewCommunication() {

@@ -26,7 +26,7 @@ public:
     void NotifyJumpStart();
     void NotifyJumpEnd();
     void NotifyPunch(std::string trigger);
-    void NotifyPunchToTarget(Vec3 force, Vec3 torque);
+    void NotifyPunchToTarget(Vec3 force, Vec3 torque, std::string target);
 
     /// Whether the owner has said that it streams its walk, so the stream's gait values are to be believed.
     bool IsRemoteUsingNewCommunication() const { return rpcWasCalled; }
