@@ -83,7 +83,7 @@ void CloudClockBuilder::Fail(size_t clock, int attempt, std::string error) {
         LogWarning("Error Loading Cloud Clock {}. Retrying connection {}", name, attempt);
         return Ask(clock, attempt + 1);
     }
-    LogWarning("Error Loading Cloud Clock: {} Error:{}", name, errorMessage);
+    LogError("Error Loading Cloud Clock: {} Error:{}", name, errorMessage);
     if (clock + 1 < settings.cloudClockList.size()) return Ask(clock + 1, 1);
     currentState = State::FailedToInitialize;
     ready.Raise();

@@ -56,6 +56,8 @@ TEST_F(NetworkClock, ReadsTheTimeAndCountsTheFramesOn) {
 TEST_F(NetworkClock, EachFaultOfAClockPassesOnToTheNext) {
     // The server's own certificate is not trusted unless it is named.
     EXPECT_EQ(Ask({"/api/timezone/EST"}, false).GetState(), CloudClockBuilder::State::FailedToInitialize);
+    EXPECT_THAT(Errors(),
+                testing::ElementsAre(testing::StartsWith("Error Loading Cloud Clock: /api/timezone/EST Error:")));
 
     for (const char* faulty : {"/slow", "/huge", "/garbled", "/missing"}) {
         SCOPED_TRACE(faulty);
@@ -63,6 +65,9 @@ TEST_F(NetworkClock, EachFaultOfAClockPassesOnToTheNext) {
         CloudClockBuilder& clock = Ask({faulty, "/old"});
         ASSERT_EQ(clock.GetState(), CloudClockBuilder::State::Initialized);
         EXPECT_LT(clock.Now() - *ParseMoment("2026-03-14T14:26:53Z"), std::chrono::seconds(30));
+        // Once when it was asked alone, and once before the next clock answered.
+        const std::string failed = "Error Loading Cloud Clock: " + std::string(faulty) + " Error:";
+        EXPECT_THAT(Errors(), testing::ElementsAre(testing::StartsWith(failed), testing::StartsWith(failed)));
     }
 }
 

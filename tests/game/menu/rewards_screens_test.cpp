@@ -115,6 +115,7 @@ TEST_F(RewardScreens, WithoutTheTimeNoRewardIsOffered) {
     EXPECT_FALSE(IsShown("CalendarButton"));
     EXPECT_FALSE(IsShown("GiftButton"));
     EXPECT_TRUE(IsShown("PlayButton"));
+    EXPECT_THAT(Errors(), testing::ElementsAre(testing::StartsWith("Error Loading Cloud Clock: nowhere Error:")));
 }
 
 }
