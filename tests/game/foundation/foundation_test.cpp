@@ -1,3 +1,4 @@
+#include "engine/scene/scenes.h"
 #include "game/foundation/duration_timer.h"
 #include "game/foundation/game_controller.h"
 #include "game/foundation/pool.h"
@@ -5,7 +6,7 @@
 #include "game/foundation/service_locator.h"
 #include "game/foundation/tween.h"
 #include "game/foundation/utilities.h"
-#include "support/test_game.h"
+#include "support/test_level.h"
 
 namespace game {
 namespace {
@@ -43,6 +44,32 @@ TEST_F(Foundation, TheFirstControllerOutlastsAReloadOfTheBootScene) {
     driver->Load("LoadingStart");
     EXPECT_THAT(FindComponents<GameController>(), ElementsAre(first));
     EXPECT_FALSE(first->IsLevel());
+}
+
+using SceneFlow = TestLevel;
+
+TEST_F(SceneFlow, ALevelKeepsItsCatUnderAShopUntilTheMenuTakesItAndTheClubIsPlayedInToo) {
+    EnterBareLevel();
+    GameController& game = *GameController::Instance();
+    Object& cat = game.player->Owner().Root();
+    Write("nook.yaml", "objects: [{name: Counter}]");
+    Use<Scenes>().AddToBuild("nook", "nook");
+    Use<Scenes>().LoadAsync("nook", LoadMode::Additive);
+    ASSERT_TRUE(driver->PlayUntil([] { return Use<Scenes>().Loaded().size() == 2; }, 5));
+    EXPECT_TRUE(game.IsLevel() && game.player);
+
+    // Kept across loads and asleep, the cat can only go because the controller takes it.
+    cat.KeepAcrossLoads();
+    cat.SetActive(false);
+    driver->Load("menu");
+    driver->Step();
+    EXPECT_FALSE(game.IsLevel() || game.player);
+
+    driver->Load("DancingClub");
+    EXPECT_TRUE(game.IsLevel());
+    EXPECT_FALSE(game.CanPlayDefaultMusic("DancingClub"));
+    EXPECT_TRUE(game.CanPlayDefaultMusic("dancingclub"));
+    EXPECT_FALSE(game.GetQuestManager());
 }
 
 TEST_F(Foundation, AnUnlistedSceneStartsAtItsSpawnPointOrTheOrigin) {
