@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "game/world/interactives/door.h"
@@ -142,6 +144,40 @@ TEST_F(InteractivesTest, AStrayMareWandersTillSetOffThenWalksHomeCloppingAndWhin
     driver->Play(3);
     EXPECT_LT(glm::distance(mare.Position(), Vec3(-6, 0, 8)), 0.5f);
     EXPECT_FALSE(Sounds("sounds/creatures/hooves"));
+}
+TEST_F(InteractivesTest, AGuitarStrumsATuneByChanceOverTheLastAndFallsSilentWhenTheCatLeaves) {
+    Object& guitar = Spawn("{template: templates/music/guitar}");
+    IExecutable& strum = *Ref(guitar.Get<IExecutable>());
+    std::set<std::string> tunes;
+    const auto ringing = [&] {
+        int count = 0;
+        for (const auto& voice : Use<Audio>().Voices()) {
+            if (!voice->ended && voice->sound.Name().starts_with("sounds/instruments/guitar")) {
+                tunes.insert(std::string(voice->sound.Name()));
+                ++count;
+            }
+        }
+        return count;
+    };
+    strum.Execute();
+    driver->Step();
+    strum.Execute();
+    driver->Step();
+    EXPECT_EQ(ringing(), 2) << "a second strum does not cut the first short";
+    for (int strums = 0; strums < 8; ++strums) {
+        strum.Execute();
+        driver->Step();
+        ringing();
+    }
+    EXPECT_GT(tunes.size(), 1u) << "it plays more than the one tune";
+    strum.CancelExecution();
+    driver->Step();
+    EXPECT_EQ(ringing(), 0);
+}
+
+TEST_F(InteractivesTest, ATroutInTheLakeDriftsWhereOneOnTheMarketsCounterWouldSwim) {
+    EXPECT_TRUE(Spawn("{template: templates/forest/lake_trout}").Get<Animator>()->GetBool("True"));
+    EXPECT_FALSE(Spawn("{template: templates/creatures/trout}").Get<Animator>()->GetBool("True"));
 }
 }
 }

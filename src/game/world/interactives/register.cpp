@@ -4,7 +4,9 @@
 #include "game/world/interactives/door.h"
 #include "game/world/interactives/fall_aside.h"
 #include "game/world/interactives/fireplace.h"
+#include "game/world/interactives/fish.h"
 #include "game/world/interactives/fishing_rod.h"
+#include "game/world/interactives/guitar.h"
 #include "game/world/interactives/horse.h"
 #include "game/world/interactives/piano.h"
 #include "game/world/interactives/play_animation.h"
@@ -20,7 +22,9 @@ void RegisterInteractives(World&) {
     types.Add<Door>("Door");
     types.Add<FallAside>("FallAside");
     types.Add<Fireplace>("Fireplace");
+    types.Add<Fish>("Fish");
     types.Add<FishingRod>("FishingRod");
+    types.Add<Guitar>("Guitar");
     types.Add<Horse>("Horse");
     types.Add<Piano>("Piano");
     types.Add<PlayAnimation>("PlayAnimation");
