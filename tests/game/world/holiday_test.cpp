@@ -1,5 +1,6 @@
 #include "engine/audio/audio.h"
 #include "engine/input/events.h"
+#include "engine/physics/body.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/find.h"
 #include "game/world/holiday/candle_fire.h"
@@ -133,5 +134,48 @@ TEST_F(HolidayTest, OnABoardTheCatOutrunsItsOwnLegsAndCoastsOnWhenTheStickIsLetG
     EXPECT_LT(travelled(1), 0.05f);
 }
 
+TEST_F(HolidayTest, ASnowLumpKnockedDownLiesAMomentThenMeltsIntoTheFloorOnEveryFifthFrameAndIsGone) {
+    EnterBareLevel();
+    Object& still = Spawn("{template: templates/props/snow_lump, position: [-1, 0, 0]}");
+    driver->Play(2);
+    // One that lies where it was put has not fallen.
+    EXPECT_FALSE(still.Get<Body>()->kinematic);
+    Object& lump = Spawn("{template: templates/props/snow_lump, position: [1, 0.6, 0]}");
+    lump.Get<Body>()->WakeUp();
+    ASSERT_TRUE(driver->PlayUntil([&] { return lump.Get<Body>()->kinematic; }, 2)) << "it lands on the floor";
+    const float landed = lump.Position().y;
+    driver->Play(0.9f);
+    EXPECT_FLOAT_EQ(lump.Position().y, landed);
+
+    driver->Play(0.2f);
+    std::vector<float> steps;
+    for (int frame = 0; frame < 10; ++frame) {
+        const float before = lump.Position().y;
+        driver->Step();
+        steps.push_back(before - lump.Position().y);
+    }
+    EXPECT_EQ(std::ranges::count_if(steps, [](float step) { return step > 0.0015f; }), 2);
+    EXPECT_LT(lump.Position().y, landed);
+    driver->Play(4.8f);
+    EXPECT_FALSE(lump.IsActive());
+    EXPECT_NEAR(landed - lump.Position().y, 0.002f * 60, 0.01f);
+    EXPECT_TRUE(still.IsActive());
+}
+
+TEST_F(HolidayTest, ACardBesideACandleThatCatchesIsScorchedThreeSecondsLater) {
+    EnterBareLevel();
+    Object& card = Spawn("{template: templates/props/christmas_card, position: [0, 0, 0]}");
+    Object& lit = Spawn("{template: templates/holiday/candle_lit, position: [1, 0, 0]}");
+    const MeshRenderer& paper = *Ref(card.GetInChildren<MeshRenderer>());
+    const Color fresh = paper.material.color;
+    driver->Play(4);
+    EXPECT_EQ(paper.material.color, fresh) << "a candle a hand away does nothing";
+
+    lit.SetPosition({0.15f, 0, 0});
+    driver->Play(2.8f);
+    EXPECT_EQ(paper.material.color, fresh);
+    driver->Play(0.4f);
+    EXPECT_NE(paper.material.color, fresh);
+}
 }
 }
