@@ -116,6 +116,22 @@ TEST_F(BreakablesTest, AScoreObjectPaysEveryHardHitAndSparesVitalTags) {
     EXPECT_TRUE(FindByTag("podlaha") && FindByTag("Player"));
 }
 
+TEST_F(BreakablesTest, AGoldRecordKnockedOffItsWallShattersWithACrashWhereItLandsAndPaysOnce) {
+    const Ref disc = Spawn(
+        "{template: templates/props/music/gold_disc, position: [0, 0.9, 0], "
+        "QuestSeedDropKinematic: {callback: DropPhotoFrame}}");
+    driver->Play(2);
+    EXPECT_EQ(disc->Position().y, 0.9f);
+    Cat().Owner().Parent()->SetPosition({0, 0.9f, 0.25f});
+    ASSERT_TRUE(driver->PlayUntil([&] { return !disc; }, 2));
+    EXPECT_TRUE(Sounds("sounds/breaks/glass"));
+    const Ref pieces = FindObject("pieces");
+    ASSERT_TRUE(pieces);
+    EXPECT_LT(pieces->Position().y, 0.3f);
+    EXPECT_GT(pieces->GetAllInChildren<Body>().size(), 1u);
+    EXPECT_THAT(Score(), AllOf(Ge(10), Le(29)));
+}
+
 TEST_F(BreakablesTest, ReplacementsTakeTheirPlaceAndPayIfTheyMay) {
     Write("spare/heap.yaml", "name: Heap");
     const Ref jar = Spawn("{position: [2, 0, 0], FracturedReplacement: {path: spare/, prefabName: heap}}");

@@ -1,5 +1,6 @@
 #include "game/world/breakables/replacements.h"
 
+#include "engine/audio/audio.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/type.h"
@@ -32,11 +33,17 @@ void Replacement::Replace() {
 }
 
 void FracturedReplacement::Describe(Type<FracturedReplacement>& type) {
-    type.Extends<Replacement>();
+    type.Extends<Replacement>().Field("breakSound", &FracturedReplacement::breakSound);
+}
+
+void FracturedReplacement::OnCreate() {
+    Replacement::OnCreate();
+    if (!breakSound.empty()) Use<Audio>().Takes(breakSound);
 }
 
 void FracturedReplacement::OnDrop() {
     Replace();
+    if (!breakSound.empty()) Use<Audio>().PlayAt(Use<Audio>().Draw(breakSound), Owner().Position());
     Owner().Destroy();
 }
 

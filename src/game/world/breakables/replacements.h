@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "game/world/breakables/rewarding_prop.h"
 #include "game/world/interfaces.h"
 
@@ -14,10 +16,10 @@ protected:
     explicit Replacement(std::string path) : path(std::move(path)) {}
 
     void Replace();
+    void OnCreate() override;
 
 private:
     void Check() override;
-    void OnCreate() override;
 
     /// The folder of the template, and its name.
     std::string path;
@@ -32,6 +34,12 @@ public:
     static void Describe(Type<FracturedReplacement>& type);
 
     void OnDrop() override;
+
+private:
+    void OnCreate() override;
+
+    /// A folder of sounds, if it has any: the crash goes on after it has gone.
+    std::string breakSound;
 };
 
 /// Brings out a replacement each time it is set off, and a moment later hides what that stands in for.
