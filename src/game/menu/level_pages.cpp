@@ -92,6 +92,39 @@ void LevelPages::OnCreate() {
     pager->SetActive(count > cardsToAPage);
 }
 
+void LevelPages::OnLateFrame() {
+    MatchNames();
+}
+
+void LevelPages::MatchNames() {
+    const std::vector<Object*> pages = Owner().Children();
+    const auto page = std::ranges::find_if(pages, [](const Object* each) { return each->IsActiveSelf(); });
+    if (page == pages.end()) return;
+    std::vector<Label*> labels;
+    std::string shown = fmt::format("{}", static_cast<const void*>(*page));
+    for (Object* card : (*page)->Children()) {
+        for (Object* face : card->Children()) {
+            Label& label = PartOf<Label>(*face, "Name");
+            labels.push_back(&label);
+            if (!face->IsActiveSelf()) continue;
+            shown += fmt::format("|{}|{}", Ref(label.Get<Widget>())->Size().x, label.text);
+        }
+    }
+    if (labels.empty() || shown == matched) return;
+    if (nameSize <= 0) nameSize = labels.front()->size;
+
+    float shared = nameSize;
+    for (Label* label : labels) {
+        if (!label->Owner().IsActive()) continue;
+        // A card that has not been laid out yet is matched on a later frame.
+        if (Ref(label->Get<Widget>())->Size().x <= 0) return;
+        label->size = nameSize;
+        shared = std::min(shared, label->FittedSize());
+    }
+    for (Label* label : labels) label->size = shared;
+    matched = std::move(shown);
+}
+
 Object& LevelPages::AddCard(Object& page, std::span<const std::string> levels, int index) const {
     Object& card = *Ref(Instantiate(cardTemplate, {&page}));
     for (Object* face : card.Children()) Inscribe(*face, levels[index], index);

@@ -1,9 +1,12 @@
+#include <set>
+
 #include "game/menu/main_menu.h"
 
 #include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/label.h"
 #include "game/foundation/scene_names.h"
 #include "support/test_game.h"
 
@@ -144,6 +147,22 @@ TEST_F(MainMenu, TheLevelAfterTheHolidayOpensOnceTheHolidayIsWon) {
         Tap(">nextLevels");
     }
     EXPECT_EQ(locks, 0);
+}
+
+TEST_F(MainMenu, EveryTitleOnAPageOfTheMapHasOneSizeThoughSomeAreLongerThanOthers) {
+    Open();
+    Tap(">play");
+    const auto sizesShown = [] {
+        std::set<float> sizes;
+        for (Object* name : FindObjects("Name")) {
+            if (name->Parent()->Parent()->Name() == "Card") sizes.insert(Ref(name->Get<Label>())->FittedSize());
+        }
+        return sizes;
+    };
+    // The first page has short names and one that has to shrink.
+    EXPECT_EQ(sizesShown().size(), 1);
+    Tap(">nextLevels");
+    EXPECT_EQ(sizesShown().size(), 1);
 }
 
 TEST_F(MainMenu, TheMapShowsTheBuildsLevelsWithTheirStarsAndLocks) {
