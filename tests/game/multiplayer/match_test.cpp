@@ -4,13 +4,16 @@
 
 #include "engine/animation/animator.h"
 #include "engine/animation/clip_player.h"
+#include "engine/physics/collider.h"
 #include "engine/render/renderer.h"
 #include "game/cat/avatar/equipment.h"
+#include "game/cat/movement/cat_movement.h"
 #include "game/foundation/save_keys.h"
 #include "game/multiplayer/avatar/prenosinfa.h"
 #include "game/multiplayer/match/room_multiplayer_menu.h"
 #include "game/multiplayer/network.h"
 #include "game/multiplayer/views/network_view.h"
+#include "game/world/creatures/spider.h"
 #include "services/rooms/room_host.h"
 #include "support/room_server.h"
 #include "support/test_game.h"
@@ -227,6 +230,15 @@ TEST_F(MatchTest, PointsGoToThePlayersKillsAndAStarvingCatPaysAtTheBowl) {
     EXPECT_EQ(Kills(me), 0) << "what it earns while it starves is taken away, down to nothing";
     EXPECT_TRUE(driver->PlayUntil([&] { return !companion.IsStarving(); }, 10.5f)) << "ten seconds at the bowl";
     EXPECT_FLOAT_EQ(companion.Food(), 180);
+
+    // The garden's spider, pounced on until it dies, is a meal for the cat that hurt it.
+    Object& spider = *FindObject("Spider");
+    Ref(model.Get<CatMovement>())->IsInPunch = true;
+    for (int pounce = 0; pounce < 5 && spider.Name() == "Spider"; ++pounce) {
+        Ref(spider.Get<PavoukLife>())->OnTriggerEnter(*Ref(model.Get<Collider>()));
+    }
+    EXPECT_EQ(spider.Name(), "deadSpider");
+    EXPECT_FLOAT_EQ(companion.Food(), 240);
 }
 
 TEST_F(MatchTest, AMasterWhoLeavesBeforeTheRoundStartsIsSucceededAndALateRoundEndsForAllAtOnce) {

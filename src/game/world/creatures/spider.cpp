@@ -67,7 +67,12 @@ void PavoukLife::Die() {
     Owner().SetName("deadSpider");
     if (trigger) trigger->stop = true;
     if (anim) anim->Play("deathNormal");
-    if (IsSinglePlayer()) QuestEventManager::TriggerEvent("KillSpider");
+    if (IsSinglePlayer()) {
+        QuestEventManager::TriggerEvent("KillSpider");
+    } else if (player) {
+        // In a match the spider is a meal for the cat that first hurt it, through that cat's network companion.
+        player->Send("AddEnergy");
+    }
 }
 
 }
