@@ -30,6 +30,8 @@ struct VertexPaint {
 };
 
 constexpr int kSmallestHalved = 64;
+/// Flushing costs each tile of the picture a store and a load, so too often loses what it gains.
+constexpr size_t kTrianglesPerFlush = 3000;
 
 /// Filtering would otherwise bleed the colour of what is invisible into what is not.
 Bitmap Premultiplied(Bitmap bitmap) {
@@ -270,6 +272,13 @@ void Resources::Submit(const DrawList& list, const std::function<void(const Draw
             if (!clip.To(window)) continue;
             glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
                                     reinterpret_cast<const void*>(first * sizeof(uint32_t)), draw.instanceCount);
+            unflushed += count / 3 * draw.instanceCount;
+        }
+        // A software renderer prepares triangles on this thread and fills their pixels on others, which start only
+        // on a flush: handing them the picture a few thousand triangles at a time lets both work at once.
+        if (unflushed >= kTrianglesPerFlush) {
+            glFlush();
+            unflushed = 0;
         }
     }
 }

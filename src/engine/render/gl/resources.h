@@ -62,6 +62,8 @@ private:
     Sampler clamped;
     /// For a texture without mipmaps, where software would still work out which one to read for every pixel.
     Sampler clampedOneSize;
+    /// Triangles issued since the drawing threads were last handed what is queued.
+    size_t unflushed = 0;
     VertexArray meshLayout;
     VertexArray spriteLayout;
     Buffer indices;
