@@ -10,6 +10,8 @@ constexpr float kNarrowestGround = 0.3f;
 constexpr float kUpright = 0.995f;
 /// What lies still looks for its floor again this often, in case that has gone.
 constexpr double kProbeSeconds = 0.5;
+/// A thing that sways in place keeps the floor that it found, rather than looking again every frame.
+constexpr float kProbeTolerance = 0.01f;
 constexpr float kTintRate = 8;
 /// How much of the floor's shade a thing takes on, and the limits of that.
 constexpr float kTintStrength = 0.45f;
@@ -121,7 +123,7 @@ void FindFooting(MeshRenderer& renderer, const Bounds& bounds, std::span<MeshRen
     const double now = Time().realNow;
     Vec3 probe = bounds.Center();
     probe.y = bounds.min.y + std::min(bounds.Size().y / 2, 0.1f) + 0.005f;
-    if (probe != footing.probedFrom || now >= footing.nextProbeAt) {
+    if (glm::distance(probe, footing.probedFrom) > kProbeTolerance || now >= footing.nextProbeAt) {
         footing.probedFrom = probe;
         // Things that were made together do not all come up in the same frame again.
         footing.nextProbeAt = now + kProbeSeconds * (1 + glm::fract(probe.x * 37 + probe.z * 53));

@@ -1,22 +1,36 @@
 #include "engine/render/skinned_mesh_renderer.h"
 
+#include <glm/gtc/matrix_access.hpp>
+
 #include "engine/render/mesh.h"
 #include "engine/scene/type.h"
 
 namespace engine::inline render {
 namespace {
 
-void Bend(const SurfaceData& rest, std::span<const Mat4> matrices, std::vector<PosedVertex>& vertices) {
+/// The top three rows of an affine matrix, one to each column, so that a point's coordinates are three dot products.
+using Rows = glm::mat3x4;
+
+Rows RowsOf(const Mat4& matrix) {
+    return Rows(glm::row(matrix, 0), glm::row(matrix, 1), glm::row(matrix, 2));
+}
+
+/// Skinning runs on the processor for every vertex of every creature in sight, so it blends only the twelve numbers
+/// of each bone's matrix that matter, and only for the bones that pull the vertex.
+void Bend(const SurfaceData& rest, std::span<const Rows> bones, std::vector<PosedVertex>& vertices) {
     for (size_t i = 0; i < rest.joints.size(); ++i) {
-        Mat4 blend(0);
-        float total = 0;
+        const Vec4& weights = rest.weights[i];
+        const float total = weights.x + weights.y + weights.z + weights.w;
+        if (total <= 0) continue;
+        Rows blend(0);
         for (int k = 0; k < 4; ++k) {
-            const float weight = rest.weights[i][k];
-            if (weight > 0) blend += matrices[rest.joints[i][k]] * weight;
-            total += weight;
+            if (weights[k] > 0) blend += bones[rest.joints[i][k]] * (weights[k] / total);
         }
-        if (total == 0) continue;
-        vertices[i] = {TransformPoint(blend, vertices[i].position) / total, Mat3(blend) * vertices[i].normal};
+        const Vec4 point(vertices[i].position, 1);
+        const Vec3& normal = vertices[i].normal;
+        vertices[i] = {Vec3(glm::dot(blend[0], point), glm::dot(blend[1], point), glm::dot(blend[2], point)),
+                       Vec3(glm::dot(Vec3(blend[0]), normal), glm::dot(Vec3(blend[1]), normal),
+                            glm::dot(Vec3(blend[2]), normal))};
     }
 }
 
@@ -73,8 +87,9 @@ void SkinnedMeshRenderer::Reshape(const Surface& surface, std::vector<PosedVerte
 std::span<const std::vector<PosedVertex>> SkinnedMeshRenderer::Pose() {
     const Mesh& mesh = *GetMesh();
     const Mat4 toLocal = glm::inverse(Owner().Matrix());
-    std::vector<Mat4> matrices;
-    for (size_t index = 0; index < mesh.bones.size(); ++index) matrices.push_back(toLocal * BoneMatrix(index));
+    std::vector<Rows> matrices;
+    matrices.reserve(mesh.bones.size());
+    for (size_t index = 0; index < mesh.bones.size(); ++index) matrices.push_back(RowsOf(toLocal * BoneMatrix(index)));
 
     posed.resize(mesh.surfaces.size());
     for (size_t index = 0; index < posed.size(); ++index) {
