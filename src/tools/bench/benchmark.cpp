@@ -1,5 +1,6 @@
 #include "tools/bench/benchmark.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/core/random.h"
@@ -16,6 +17,8 @@ constexpr float kWatchedSeconds = 5;
 constexpr int kMenuIndex = 1;
 /// The best quality gives the counts, so the others can do with fewer pictures.
 constexpr int kRarerAtLesserQualities = 2;
+/// The median of fewer pictures than this says little, so short scenes are drawn more often.
+constexpr size_t kLeastPictures = 15;
 constexpr double kMedian = 0.5;
 constexpr double kNearlyAll = 0.99;
 
@@ -47,6 +50,11 @@ void MeasureLoad(Driver& driver, const std::string& scene, Report& report) {
                fmt::format("processor {:.0f}, and {:.0f} for the picture", load.ownThread, picture.ownThread));
 }
 
+/// Draws one frame in `most`, or more often if the scene has fewer than enough of them.
+int FramesPerDraw(size_t frames, int most) {
+    return std::clamp(static_cast<int>(frames / kLeastPictures), 1, most);
+}
+
 Samples Play(Driver& driver, const std::filesystem::path& route, int quality, int framesPerDraw) {
     const Sampler sampler(driver, quality, framesPerDraw);
     if (std::filesystem::exists(route)) {
@@ -75,9 +83,9 @@ void ReportDraws(const Samples& samples, int framesPerDraw, const Budget& budget
     const auto median = [&](double Timing::*field) { return Percentile(samples.draws, field, kMedian); };
     const auto worst = std::ranges::max_element(samples.draws, {}, &Timing::elapsed);
     report.Add(budget, median(&Timing::elapsed),
-               fmt::format("at worst {:.1f} in frame {} (processor {:.1f}, with all threads {:.1f}); processor {:.1f}, "
-                           "with all threads {:.1f}",
-                           worst->elapsed, (worst - samples.draws.begin()) * framesPerDraw + 1, worst->ownThread,
+               fmt::format("of {} pictures; at worst {:.1f} in frame {} (processor {:.1f}, with all threads {:.1f}); "
+                           "processor {:.1f}, with all threads {:.1f}",
+                           samples.draws.size(), worst->elapsed, (worst - samples.draws.begin()) * framesPerDraw + 1, worst->ownThread,
                            worst->allThreads, median(&Timing::ownThread), median(&Timing::allThreads)));
 }
 
@@ -94,12 +102,16 @@ void MeasureScene(const BenchOptions& options, const std::string& scene, Report&
     }
     MeasureLoad(driver, scene, report);
 
-    const Samples best = Play(driver, route, kBestDrawTime.quality, options.framesPerDraw);
+    const bool watched = !std::filesystem::exists(route);
+    const int bestFramesPerDraw =
+        watched ? FramesPerDraw(static_cast<size_t>(kWatchedSeconds * Driver::kFramesPerSecond), options.framesPerDraw)
+                : options.framesPerDraw;
+    const Samples best = Play(driver, route, kBestDrawTime.quality, bestFramesPerDraw);
     ReportPlay(best, report);
-    ReportDraws(best, options.framesPerDraw, kBestDrawTime.budget, report);
+    ReportDraws(best, bestFramesPerDraw, kBestDrawTime.budget, report);
     for (const auto& [quality, budget] : kLesserDrawTimes) {
         Enter(driver, scene);
-        const int framesPerDraw = options.framesPerDraw * kRarerAtLesserQualities;
+        const int framesPerDraw = FramesPerDraw(best.frames.size(), options.framesPerDraw * kRarerAtLesserQualities);
         ReportDraws(Play(driver, route, quality, framesPerDraw), framesPerDraw, budget, report);
     }
 }
