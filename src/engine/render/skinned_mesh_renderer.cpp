@@ -28,9 +28,9 @@ void Bend(const SurfaceData& rest, std::span<const Rows> bones, std::vector<Pose
         }
         const Vec4 point(vertices[i].position, 1);
         const Vec3& normal = vertices[i].normal;
-        vertices[i] = {Vec3(glm::dot(blend[0], point), glm::dot(blend[1], point), glm::dot(blend[2], point)),
-                       Vec3(glm::dot(Vec3(blend[0]), normal), glm::dot(Vec3(blend[1]), normal),
-                            glm::dot(Vec3(blend[2]), normal))};
+        vertices[i] = {
+            Vec3(glm::dot(blend[0], point), glm::dot(blend[1], point), glm::dot(blend[2], point)),
+            Vec3(glm::dot(Vec3(blend[0]), normal), glm::dot(Vec3(blend[1]), normal), glm::dot(Vec3(blend[2]), normal))};
     }
 }
 

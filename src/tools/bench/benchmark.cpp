@@ -82,11 +82,12 @@ void ReportPlay(const Samples& samples, Report& report) {
 void ReportDraws(const Samples& samples, int framesPerDraw, const Budget& budget, Report& report) {
     const auto median = [&](double Timing::*field) { return Percentile(samples.draws, field, kMedian); };
     const auto worst = std::ranges::max_element(samples.draws, {}, &Timing::elapsed);
-    report.Add(budget, median(&Timing::elapsed),
-               fmt::format("of {} pictures; at worst {:.1f} in frame {} (processor {:.1f}, with all threads {:.1f}); "
-                           "processor {:.1f}, with all threads {:.1f}",
-                           samples.draws.size(), worst->elapsed, (worst - samples.draws.begin()) * framesPerDraw + 1, worst->ownThread,
-                           worst->allThreads, median(&Timing::ownThread), median(&Timing::allThreads)));
+    report.Add(
+        budget, median(&Timing::elapsed),
+        fmt::format("of {} pictures; at worst {:.1f} in frame {} (processor {:.1f}, with all threads {:.1f}); "
+                    "processor {:.1f}, with all threads {:.1f}",
+                    samples.draws.size(), worst->elapsed, (worst - samples.draws.begin()) * framesPerDraw + 1,
+                    worst->ownThread, worst->allThreads, median(&Timing::ownThread), median(&Timing::allThreads)));
 }
 
 void MeasureScene(const BenchOptions& options, const std::string& scene, Report& report) {
