@@ -3,6 +3,7 @@
 #include "engine/scene/types.h"
 #include "game/world/props/balloon.h"
 #include "game/world/props/burn_effect.h"
+#include "game/world/props/fall_out.h"
 #include "game/world/props/giant_growth.h"
 #include "game/world/props/paint_spill.h"
 #include "game/world/props/prayer_wheel.h"
@@ -28,6 +29,7 @@ void RegisterLevelProps(World&) {
     types.Add<SnowDeco>("SnowDeco");
     types.Add<randomRotate>("randomRotate");
     types.Add<pohyblivyObjekty>("pohyblivyObjekty");
+    types.Add<padani>("padani");
 }
 
 }
