@@ -122,6 +122,21 @@ StoreValues SaveFile::Salvage(const std::filesystem::path& file) {
 }
 
 StoreValues SaveFile::Read() {
+    // SQLite reads a page that was cut short as though it ended in zeros, and its quick check does not look at what the
+    // cells hold, so a save cut off inside a page would open with keys made up of what was left of them.
+    const auto number = [this](const char* pragma) {
+        Statement statement(*this, pragma);
+        const auto value = statement.Step() ? statement.Value(0) : std::nullopt;
+        const int* held = value ? std::get_if<int>(&*value) : nullptr;
+        return held ? uintmax_t(std::max(*held, 0)) : 0;
+    };
+    const uintmax_t pages = number("PRAGMA page_count"), pageSize = number("PRAGMA page_size");
+    std::error_code unknown;
+    const uintmax_t bytes = std::filesystem::file_size(sqlite3_db_filename(database.get(), "main"), unknown);
+    if (pageSize > 0 && !unknown && (bytes % pageSize != 0 || bytes < pages * pageSize)) {
+        throw SaveError("the file is cut short", true);
+    }
+
     Statement check(*this, "PRAGMA quick_check");
     if (check.Step() && check.Text(0) != "ok") throw SaveError(check.Text(0), true);
 

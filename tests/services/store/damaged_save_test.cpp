@@ -43,20 +43,27 @@ protected:
         return kept;
     }
 
-    /// Cuts the save short at every `step` bytes.
-    void CutEvery(size_t step) {
+    /// Cuts the save short at each of `lengths`, and returns the most values that one of them kept.
+    size_t CutAt(const std::vector<size_t>& lengths) {
         const std::string whole = ReadFile(file);
         const StoreValues all = PlayersSave();
         size_t mostKept = 0;
-        for (size_t length = 0; length < whole.size(); length += step) {
+        for (const size_t length : lengths) {
             SCOPED_TRACE(length);
             const StoreValues kept = StartOn(whole.substr(0, length));
             // A cut loses values; it never makes one up or changes one.
             for (const auto& [key, value] : kept) EXPECT_THAT(all, testing::Contains(testing::Pair(key, value)));
             mostKept = std::max(mostKept, kept.size());
         }
+        return mostKept;
+    }
+
+    /// Cuts the save short at every `step` bytes.
+    void CutEvery(size_t step) {
+        std::vector<size_t> lengths;
+        for (size_t length = 0; length < fs::file_size(file); length += step) lengths.push_back(length);
         // The long text fills the first pages, and the last ones hold a third of the rest.
-        EXPECT_GT(mostKept, all.size() / 4) << "what a cut leaves whole is carried over";
+        EXPECT_GT(CutAt(lengths), PlayersSave().size() / 4) << "what a cut leaves whole is carried over";
     }
 
     TemporaryFolder temporary;
@@ -66,6 +73,17 @@ protected:
 
 TEST_F(DamagedSave, ACutShortSaveKeepsWhatIsLeftOfIt) {
     CutEvery(257);
+}
+
+TEST_F(DamagedSave, ACutJustShortOfAPagesEndMakesUpNoKey) {
+    // A page's cells are packed from its end, so those bytes hold the start of its first key.
+    const std::string whole = ReadFile(file);
+    const size_t page = static_cast<uint8_t>(whole[16]) << 8 | static_cast<uint8_t>(whole[17]);
+    std::vector<size_t> lengths;
+    for (size_t end = page; end <= whole.size(); end += page) {
+        for (const size_t shortBy : {1, 9, 40}) lengths.push_back(end - shortBy);
+    }
+    CutAt(lengths);
 }
 
 TEST_F(DamagedSave, DISABLED_ASaveCutShortAtEveryLengthKeepsWhatIsLeftOfIt) {
