@@ -1,5 +1,6 @@
 #include "tools/routes/steps.h"
 
+#include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/find.h"
 #include "tools/driver/targets.h"
@@ -15,6 +16,8 @@ constexpr float kPointReach = 0.12f;
 constexpr float kObjectReach = 0.26f;
 /// Time for what has been knocked over to come down.
 constexpr float kSettleTime = 0.3f;
+/// A creature that got away is gone after again at once, a few times, for a mouse soon tires of running.
+constexpr int kChasesInARow = 4;
 
 Bounds BoxAt(Vec3 point) {
     return {point, point};
@@ -110,6 +113,7 @@ void Step::Play(Pilot& pilot) {
 std::vector<Ref<Object>> Step::Candidates() {
     const std::vector<Object*> matches = Matches(words.At(1).Text());
     if (matches.empty()) throw DriverError(fmt::format("nothing active matches '{}'", words.At(1).Text()));
+    if (chased && chases < kChasesInARow && std::ranges::find(matches, chased.Get()) != matches.end()) return {chased};
     const auto turns = [this](Object* match) { return std::ranges::count(visited, match, &Ref<Object>::Get); };
     const auto fewest = turns(std::ranges::min(matches, {}, turns));
     std::vector<Ref<Object>> candidates;
@@ -130,6 +134,7 @@ std::optional<Way> Step::PlanTowards(Pilot& pilot, const std::vector<Ref<Object>
         return way;
     } catch (const DriverError&) {
         if (++unreachable > kLooks) throw;
+        chased = nullptr;
         // Those get their turn later, and the others theirs first.
         std::ranges::copy(candidates, std::back_inserter(visited));
         pilot.Rest(kLookAgain);
@@ -157,8 +162,14 @@ std::optional<Vec3> Step::Reach(Pilot& pilot, float reach, float below) {
         if (!chosen) continue;
         if (goalAt(*chosen).DistanceFrom(pilot.Paws()) <= reach + kShortfall) {
             visited.push_back(chosen);
+            if (chosen->Get<NavMeshAgent>()) {
+                chases = chosen == chased ? chases + 1 : 1;
+                chased = chosen;
+            }
             return BoxOf(*chosen).Center();
         }
+        // A way that ends where the cat already is has nothing more to give: the others have their turn first.
+        if (way->links.size() == 1) visited.push_back(chosen);
         pilot.Rest(kSettleTime);
     }
     return std::nullopt;
@@ -199,14 +210,32 @@ void Step::Push(Pilot& pilot) {
 }
 
 void Step::Punch(Pilot& pilot) {
-    if (const auto middle = Reach(pilot, kObjectReach)) pilot.Punch(*middle);
+    // A creature is caught only with a paw on it, so the cat closes in on one that has stopped running.
+    constexpr float kCloseIn = 0.12f;
+    constexpr float kClosingTime = 1;
+    const auto middle = Reach(pilot, kObjectReach);
+    if (!middle) return;
+    if (visited.back() == chased) {
+        pilot.Approach(*middle - Normalized(Flat(*middle - pilot.Paws())) * kCloseIn, kClosingTime);
+    }
+    pilot.Punch(*middle);
 }
 
 void Step::Leap(Pilot& pilot) {
     // Far enough not to brush against what hangs below it, from anywhere under it that a leap goes up to.
     constexpr float kTakeOffReach = 0.55f;
     constexpr float kHighestLeap = 1.8f;
-    if (const auto middle = Reach(pilot, kTakeOffReach, kHighestLeap)) pilot.LeapAt(*middle);
+    // Then it steps in under what hangs above it, for a leap from further off meets the wall below that.
+    constexpr float kSpringingDistance = 0.3f;
+    constexpr float kSteppingTime = 1;
+    const auto middle = Reach(pilot, kTakeOffReach, kHighestLeap);
+    if (!middle) return;
+    const Vec3 out = Flat(pilot.Paws() - *middle);
+    if (middle->y > pilot.Paws().y + kCatRadius && glm::length(out) > kSpringingDistance) {
+        const Vec3 under{middle->x, pilot.Paws().y, middle->z};
+        pilot.Approach(under + Normalized(out) * kSpringingDistance, kSteppingTime);
+    }
+    pilot.LeapAt(*middle);
 }
 
 void Step::Accept(Pilot& pilot) {

@@ -37,7 +37,8 @@ private:
     void Fly(Pilot& pilot);
     void Leave(Pilot& pilot);
 
-    /// The target's active matches that have had the fewest turns.
+    /// The target's active matches that have had the fewest turns, or the last creature reached, if it has had only a
+    /// few in a row.
     std::vector<Ref<Object>> Candidates();
     /// Goes to within `reach` of the nearest of those, or of the space up to `below` under it, and tells where its
     /// middle is; nothing if the step ended on the way.
@@ -55,6 +56,9 @@ private:
     int unreachable = 0;
     /// An entry for each turn that an object has had.
     std::vector<Ref<Object>> visited;
+    /// The last creature reached, and how many times in a row.
+    Ref<Object> chased;
+    int chases = 0;
 };
 
 }
