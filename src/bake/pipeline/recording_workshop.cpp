@@ -33,7 +33,7 @@ void RecordingWorkshop::WriteTexture(const std::string& asset, const Bitmap& bit
 }
 
 void RecordingWorkshop::WriteYaml(const std::string& asset, const Node& node) {
-    WriteBytes(asset + ".yaml", node.ToYaml());
+    WriteBytes(asset + ".yaml", std::string(Node::kOwnYaml) + node.ToYaml());
 }
 
 void RecordingWorkshop::WriteBytes(const std::string& path, std::string bytes) {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,12 @@ namespace engine::inline core {
 /// that place. A map keeps its entries in the order written; each entry is a node with a `Key`.
 class Node {
 public:
+    /// Starts a text that is just as `ToYaml` wrote it, which `Parse` then reads many times faster.
+    static constexpr std::string_view kOwnYaml = "# as the game writes it\n";
+
     static Node Load(const std::filesystem::path& file);
+    /// Nothing if the text is not marked as `ToYaml`'s, or holds what it would not write; `Parse` tries this first.
+    static std::optional<Node> ReadOwnYaml(std::string_view text, std::string_view name);
     /// `name` stands for the file in errors.
     static Node Parse(std::string_view text, std::string_view name);
     static Node List(std::vector<Node> items = {});
@@ -95,6 +101,7 @@ public:
 
 private:
     friend class NodeBuilder;
+    friend class OwnYamlReader;
     enum class Kind : uint8_t { Null, Plain, String, List, Map };
 
     Kind kind = Kind::Null;

@@ -125,6 +125,7 @@ Node Node::Load(const std::filesystem::path& file) {
 }
 
 Node Node::Parse(std::string_view text, std::string_view name) {
+    if (auto own = ReadOwnYaml(text, name)) return std::move(*own);
     const Location file = Location::InFile(name);
     NodeBuilder builder(file);
     std::istringstream stream{std::string(text)};

@@ -27,12 +27,6 @@ void AppendWord(std::string& bytes, uint32_t word) {
     bytes.append(reinterpret_cast<const char*>(&word), 4);
 }
 
-/// Chunks start on four bytes, the JSON padded with spaces and the rest with zeros.
-std::string Padded(std::string chunk, char pad) {
-    chunk.resize((chunk.size() + 3) / 4 * 4, pad);
-    return chunk;
-}
-
 void Remove(Json& list, std::string_view name) {
     if (!list.is_array()) return;
     list.erase(std::remove(list.begin(), list.end(), name), list.end());
@@ -45,8 +39,8 @@ size_t Size(const Json& object, const char* key) {
     return found->get<size_t>();
 }
 
-/// Unpacks one view's bytes from the file's own chunk.
-std::string Unpack(const Json& packing, std::string_view binary) {
+/// Unpacks one view's bytes from the file's own chunk onto the end of `out`.
+void Unpack(const Json& packing, std::string_view binary, size_t viewLength, std::string& out) {
     const size_t offset = Size(packing, "byteOffset");
     const size_t length = Size(packing, "byteLength");
     const size_t stride = Size(packing, "byteStride");
@@ -59,17 +53,24 @@ std::string Unpack(const Json& packing, std::string_view binary) {
     const auto* source = reinterpret_cast<const unsigned char*>(binary.data() + offset);
     // Counts come from the file, so what they ask for is bounded by what the packed bytes could possibly hold.
     if (count > length * 64) throw std::invalid_argument("a packed view is too large for its bytes");
-    std::string unpacked(count * stride, '\0');
+    if (count * stride != viewLength) throw std::invalid_argument("a packed view's size does not match");
+    const size_t start = out.size();
+    out.resize(start + viewLength, '\0');
+    char* const unpacked = out.data() + start;
     int failed = -1;
     if (mode == "ATTRIBUTES") {
-        failed = meshopt_decodeVertexBuffer(unpacked.data(), count, stride, source, length);
+        failed = meshopt_decodeVertexBuffer(unpacked, count, stride, source, length);
     } else if (mode == "TRIANGLES" && (stride == 2 || stride == 4) && count % 3 == 0) {
-        failed = meshopt_decodeIndexBuffer(unpacked.data(), count, stride, source, length);
+        failed = meshopt_decodeIndexBuffer(unpacked, count, stride, source, length);
     } else if (mode == "INDICES" && (stride == 2 || stride == 4)) {
-        failed = meshopt_decodeIndexSequence(unpacked.data(), count, stride, source, length);
+        failed = meshopt_decodeIndexSequence(unpacked, count, stride, source, length);
     }
     if (failed != 0) throw std::invalid_argument("a packed view cannot be unpacked");
-    return unpacked;
+}
+
+/// Chunks start on four bytes, the JSON padded with spaces and the rest with zeros.
+size_t Padding(size_t size) {
+    return (4 - size % 4) % 4;
 }
 
 }
@@ -91,19 +92,23 @@ GlbChunks SplitGlb(std::string_view bytes) {
 }
 
 std::string JoinGlb(const GlbChunks& chunks) {
-    const std::string json = Padded(chunks.json, ' ');
-    const std::string binary = Padded(chunks.binary, '\0');
+    const size_t json = chunks.json.size() + Padding(chunks.json.size());
+    const size_t binary = chunks.binary.size() + Padding(chunks.binary.size());
+    const size_t total = 12 + 8 + json + (binary == 0 ? 0 : 8 + binary);
     std::string bytes;
+    bytes.reserve(total);
     AppendWord(bytes, kMagic);
     AppendWord(bytes, 2);
-    AppendWord(bytes, 12 + 8 + json.size() + (binary.empty() ? 0 : 8 + binary.size()));
-    AppendWord(bytes, json.size());
+    AppendWord(bytes, total);
+    AppendWord(bytes, json);
     AppendWord(bytes, kJsonChunk);
-    bytes += json;
-    if (!binary.empty()) {
-        AppendWord(bytes, binary.size());
+    bytes += chunks.json;
+    bytes.append(Padding(chunks.json.size()), ' ');
+    if (binary > 0) {
+        AppendWord(bytes, binary);
         AppendWord(bytes, kBinaryChunk);
-        bytes += binary;
+        bytes += chunks.binary;
+        bytes.append(Padding(chunks.binary.size()), '\0');
     }
     return bytes;
 }
@@ -116,29 +121,37 @@ std::string UnpackMeshopt(std::string bytes) {
     Json& buffers = file["buffers"];
     if (!buffers.is_array() || buffers.empty()) throw std::invalid_argument("the file has no buffers");
 
-    // Unpacked views go after what the file holds. The buffers that only stood in for them, as the standard has
-    // them do, are then left out.
-    std::string binary = chunks.binary;
+    // Unpacked views go after what the file holds, in one piece of memory. The buffers that only stood in for them,
+    // as the standard has them do, are then left out.
+    const auto isPacked = [](const Json& view) {
+        const auto extensions = view.find("extensions");
+        return extensions != view.end() && extensions->contains(kMeshopt);
+    };
+    // The sizes are the file's word, so they are only a hint of how much to make room for.
+    constexpr size_t kMostReserved = size_t{1} << 28;
+    size_t unpackedSize = chunks.binary.size();
+    for (const Json& view : file["bufferViews"]) {
+        if (isPacked(view)) unpackedSize += 3 + std::min(view.value("byteLength", size_t{0}), kMostReserved);
+    }
+    std::string binary;
+    binary.reserve(std::min(unpackedSize, kMostReserved));
+    binary = chunks.binary;
     std::vector<bool> standsIn(buffers.size(), false);
     std::vector<bool> holds(buffers.size(), false);
     for (Json& view : file["bufferViews"]) {
         const size_t buffer = view.value("buffer", size_t{0});
         if (buffer >= buffers.size()) throw std::invalid_argument("a view's buffer is missing");
-        const auto extensions = view.find("extensions");
-        if (extensions == view.end() || !extensions->contains(kMeshopt)) {
+        if (!isPacked(view)) {
             holds[buffer] = true;
             continue;
         }
-        const std::string unpacked = Unpack(extensions->at(kMeshopt), chunks.binary);
-        if (view.value("byteLength", size_t{0}) != unpacked.size()) {
-            throw std::invalid_argument("a packed view's size does not match");
-        }
         standsIn[buffer] = true;
-        binary.resize((binary.size() + 3) / 4 * 4, '\0');
+        binary.resize(binary.size() + Padding(binary.size()), '\0');
+        const size_t offset = binary.size();
+        Unpack(view["extensions"].at(kMeshopt), chunks.binary, view.value("byteLength", size_t{0}), binary);
         view["buffer"] = 0;
-        view["byteOffset"] = binary.size();
+        view["byteOffset"] = offset;
         view.erase("extensions");
-        binary += unpacked;
     }
     std::vector<size_t> renumbered(buffers.size(), 0);
     Json kept = Json::array({buffers[0]});

@@ -26,24 +26,6 @@ void Require(bool holds, const char* complaint) {
     if (!holds) throw std::invalid_argument(complaint);
 }
 
-template <class T>
-float Number(const unsigned char* bytes, bool normalized) {
-    T value;
-    std::memcpy(&value, bytes, sizeof value);
-    return static_cast<float>(value) / (normalized ? static_cast<float>(std::numeric_limits<T>::max()) : 1.0f);
-}
-
-float Number(const unsigned char* bytes, const tinygltf::Accessor& accessor) {
-    switch (accessor.componentType) {
-        case TINYGLTF_COMPONENT_TYPE_FLOAT: return Number<float>(bytes, false);
-        case TINYGLTF_COMPONENT_TYPE_BYTE: return Number<int8_t>(bytes, accessor.normalized);
-        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return Number<uint8_t>(bytes, accessor.normalized);
-        case TINYGLTF_COMPONENT_TYPE_SHORT: return Number<int16_t>(bytes, accessor.normalized);
-        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: return Number<uint16_t>(bytes, accessor.normalized);
-        default: return Number<uint32_t>(bytes, false);
-    }
-}
-
 /// As many of a list's numbers as the vector has room for; what the list lacks stays as it is in `value`.
 template <class Vector>
 Vector Overlay(Vector value, const std::vector<double>& list) {
@@ -186,10 +168,26 @@ private:
                 "an accessor overruns its buffer");
         if (width == 0) width = stored;
         std::vector<float> numbers(accessor.count * width, 1.0f);
-        for (size_t item = 0; item < accessor.count; ++item) {
-            for (int part = 0; part < std::min(width, stored); ++part) {
-                numbers[item * width + part] = Number(&bytes[start + item * stride + part * size], accessor);
+        const int parts = std::min(width, stored);
+        // The kind of number is looked at once, not for each of them: models hold hundreds of thousands.
+        const auto read = [&]<class T>(bool normalized) {
+            const float divisor = normalized ? static_cast<float>(std::numeric_limits<T>::max()) : 1.0f;
+            for (size_t item = 0; item < accessor.count; ++item) {
+                const unsigned char* from = &bytes[start + item * stride];
+                for (int part = 0; part < parts; ++part) {
+                    T value;
+                    std::memcpy(&value, from + part * size, sizeof value);
+                    numbers[item * width + part] = static_cast<float>(value) / divisor;
+                }
             }
+        };
+        switch (accessor.componentType) {
+            case TINYGLTF_COMPONENT_TYPE_FLOAT: read.operator()<float>(false); break;
+            case TINYGLTF_COMPONENT_TYPE_BYTE: read.operator()<int8_t>(accessor.normalized); break;
+            case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: read.operator()<uint8_t>(accessor.normalized); break;
+            case TINYGLTF_COMPONENT_TYPE_SHORT: read.operator()<int16_t>(accessor.normalized); break;
+            case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: read.operator()<uint16_t>(accessor.normalized); break;
+            default: read.operator()<uint32_t>(false); break;
         }
         return numbers;
     }

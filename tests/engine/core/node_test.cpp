@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "support/same_node.h"
+
 namespace engine {
 namespace {
 
@@ -37,6 +39,43 @@ TEST(Node, MergesAnchorsAndSurvivesWriting) {
     EXPECT_EQ(b["mass"].As<float>(), 2);
     EXPECT_TRUE(b["code"].IsString());
     EXPECT_LT(glm::distance(Node(b["turn"].As<Quat>()).As<Vec3>(), Vec3(30, -100, 45)), 1e-3f);
+}
+
+TEST(Node, ReadsWhatItWroteAsTheGeneralParserDoes) {
+    Node nested = Node::Map({{"a", 1}, {"b", Node::List({Node::Map({{"c", "d"}, {"e", Node()}})})}});
+    const Node written = Node::Map({
+        {"name", "vase \"blue\" \\ \u2713 #1: 'x'"},
+        {"Kancelare Novy", true},
+        {"odd: key", "x"},
+        {"lines", "one\ntwo\tthree\x01"},
+        {"size", Vec3(1, -0.5f, 2e-7f)},
+        {"flow", Node::Map({{"x", 1}, {"y", "two, three]"}, {"z", "-"}})},
+        {"empty", Node::List()},
+        {"nothing", Node()},
+        {"children", Node::List({nested, Node::List({1, 2}), Node::List({Node::List({Node(1)}), Node()}), Node::Map(),
+                                 Node(), "- not a dash", "~", ""})},
+    });
+    const std::string text = written.ToYaml();
+    const auto read = Node::ReadOwnYaml(std::string(Node::kOwnYaml) + text, "x");
+    ASSERT_TRUE(read.has_value()) << text;
+    // The general parser reads the text without the mark, which is a comment to it.
+    const Node parsed = Node::Parse("\n" + text, "x");
+    ExpectSameNode(*read, parsed);
+    EXPECT_EQ(read->Where().Describe("here"), "x:2: here");
+}
+
+TEST(Node, LeavesWhatItWouldNotWriteToTheGeneralParser) {
+    for (const char* text : {"a: 1  # note\n", "a: &x 1\nb: *x\n", "a: 'q'\n", "a: |\n  text\n", "a: one\n  two\n",
+                             "- a\n# note\n- b\n", "a:\n- 1\n", "---\na: 1\n", "a: [1, [2]]\n", "a: \"open\n"}) {
+        EXPECT_FALSE(Node::ReadOwnYaml(std::string(Node::kOwnYaml) + text, "x").has_value()) << text;
+        const std::string general = std::string(Node::kOwnYaml) + text;
+        if (std::string_view(text) != "a: \"open\n") {
+            EXPECT_NO_THROW(Node::Parse(general, "x")) << text;
+        }
+    }
+    EXPECT_FALSE(Node::ReadOwnYaml("a: 1\n", "x").has_value());
+    EXPECT_THAT([] { Node::Parse(std::string(Node::kOwnYaml) + "a: 1\na: 2\n", "x"); },
+                ThrowsMessage<ContentError>(HasSubstr("x:3: 'a' is given twice")));
 }
 
 }
