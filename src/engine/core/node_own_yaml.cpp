@@ -69,7 +69,9 @@ private:
             if (rest != "-" && !rest.starts_with("- ")) break;
             if (rest == "-") {
                 ++next;
-                list.children.push_back(Nested(indent, line.number));
+                // An item with nothing under it would be a null, which is written "~".
+                if (next == lines.size() || lines[next].indent <= indent) throw Unexpected();
+                list.children.push_back(Block(lines[next].indent));
                 continue;
             }
             // What follows the dash is read as if it stood on a line of its own, further in.
@@ -95,7 +97,7 @@ private:
             size_t used = 0;
             Node key = Scalar(rest, used, false, line.number);
             if (used >= rest.size() || rest[used] != ':') throw Unexpected();
-            if (key.text == "<<") throw Unexpected();
+            if (key.text == "<<" || PlainValue(key).IsNull()) throw Unexpected();
             if (map.Has(key.text)) key.Fail("'{}' is given twice", key.text);
             rest.remove_prefix(used + 1);
             ++next;
@@ -114,8 +116,7 @@ private:
         return map;
     }
 
-    /// What is written under an entry or a dash that has nothing after it: a list may stand at the same indent as
-    /// the entry's key, anything else further in; nothing is a null.
+    /// What is written under an entry that has nothing after it on its line, further in; nothing is a null.
     Node Nested(int indent, int line) {
         if (next < lines.size() && lines[next].indent > indent) return Block(lines[next].indent);
         if (next < lines.size() && lines[next].indent == indent) {
@@ -177,7 +178,7 @@ private:
                 at += length;
                 if (!text.substr(at).starts_with(": ")) throw Unexpected();
                 at += 2;
-                if (key.text == "<<") throw Unexpected();
+                if (key.text == "<<" || PlainValue(key).IsNull()) throw Unexpected();
                 if (flow.Has(key.text)) key.Fail("'{}' is given twice", key.text);
             }
             if (at >= text.size() || text[at] == '[' || text[at] == '{') throw Unexpected();
@@ -202,7 +203,8 @@ private:
 
     /// A plain scalar that YAML reads as nothing.
     static Node PlainValue(Node value) {
-        if (value.text == "~" || value.text == "null" || value.text == "Null" || value.text == "NULL") {
+        const bool isNull = value.text == "~" || value.text == "null" || value.text == "Null" || value.text == "NULL";
+        if (value.kind == Node::Kind::Plain && isNull) {
             value.kind = Node::Kind::Null;
             value.text.clear();
         }
@@ -235,7 +237,9 @@ private:
         for (; end < text.size(); ++end) {
             const char letter = text[end];
             if (inFlow && (letter == ',' || letter == ']' || letter == '}')) break;
+            if (inFlow && (letter == '[' || letter == '{')) throw Unexpected();
             if (letter == ':' && (end + 1 == text.size() || text[end + 1] == ' ')) break;
+            if (inFlow && letter == ':') throw Unexpected();
             if (letter == '#' && text[end - 1] == ' ') throw Unexpected();
             if (letter == '\t') throw Unexpected();
         }

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/core/random.h"
 #include "support/same_node.h"
 
 namespace engine {
@@ -76,6 +77,50 @@ TEST(Node, LeavesWhatItWouldNotWriteToTheGeneralParser) {
     EXPECT_FALSE(Node::ReadOwnYaml("a: 1\n", "x").has_value());
     EXPECT_THAT([] { Node::Parse(std::string(Node::kOwnYaml) + "a: 1\na: 2\n", "x"); },
                 ThrowsMessage<ContentError>(HasSubstr("x:3: 'a' is given twice")));
+}
+
+TEST(Node, ReadsASpoiltTextAsTheGeneralParserDoesOrLeavesItToIt) {
+    // Each spoilt text has a letter changed, put in or taken out, from those that mean something to YAML.
+    const std::string written = Node::Map({{"name", "vase \"x\""},
+                                           {"Kancelare Novy", true},
+                                           {"odd: key", "a\\b\\n"},
+                                           {"flow", Node::Map({{"x", 1}, {"y", "t, u"}})},
+                                           {"size", Vec3(1, -2, 3)},
+                                           {"children", Node::List({Node::Map({{"a", 1}, {"b", Node::List({1, 2})}}),
+                                                                    Node::List({Node(1), Node()}), Node::Map()})}})
+                                    .ToYaml();
+    constexpr std::string_view kLetters = " \n-:,[]{}\"\\#'&*!|>~0a";
+    Random random(7);
+    int read = 0;
+    for (int attempt = 0; attempt < 3000; ++attempt) {
+        std::string text = written;
+        for (int change = random.Int(1, 4); change > 0; --change) {
+            const auto at = static_cast<size_t>(random.Int(0, static_cast<int>(text.size())));
+            const char letter = kLetters[random.Int(0, static_cast<int>(kLetters.size()))];
+            const int how = random.Int(0, 3);
+            if (how == 0 && at < text.size()) text[at] = letter;
+            if (how == 1) text.insert(text.begin() + static_cast<ptrdiff_t>(at), letter);
+            if (how == 2 && at < text.size()) text.erase(at, 1);
+        }
+        std::optional<Node> own;
+        std::string ownError;
+        try {
+            own = Node::ReadOwnYaml(std::string(Node::kOwnYaml) + text, "x");
+            if (!own) continue;
+        } catch (const ContentError& error) {
+            ownError = error.what();
+        }
+        ++read;
+        try {
+            const Node parsed = Node::Parse("\n" + text, "x");
+            ASSERT_TRUE(own.has_value()) << ownError << "\n" << text;
+            ExpectSameNode(*own, parsed);
+        } catch (const ContentError& error) {
+            ASSERT_EQ(ownError, error.what()) << text;
+        }
+        if (testing::Test::HasFailure()) FAIL() << text;
+    }
+    EXPECT_GT(read, 300);
 }
 
 }
