@@ -26,13 +26,14 @@ struct Article {
 class Catalogue {
 public:
     /// `own` is a map of recipes by name.
-    Catalogue(Sources& sources, const Node& own) : sources(sources), own(own) {}
+    Catalogue(Sources& sources, Node own) : sources(sources), own(std::move(own)) {}
 
     const Article& Find(const Node& name, const Node& with = {});
 
 private:
     Sources& sources;
-    const Node& own;
+    /// A copy, so that a catalogue may be made from a node that goes before it.
+    const Node own;
     std::map<std::string, Article> built;
 };
 

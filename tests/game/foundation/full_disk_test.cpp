@@ -1,6 +1,8 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include <set>
+
 #include "game/foundation/save_keys.h"
 #include "game/foundation/scene_names.h"
 #include "support/test_game.h"
@@ -34,24 +36,32 @@ TEST_F(FullDiskTest, TheGamePlaysOnAndTheLastGoodSaveIsKept) {
     Restart();
     driver.reset();
     const StoreValues good = Store(data.Path()).All();
+    // The coins that the game had along the way, any of which may have been saved before the file filled up.
+    std::set<int> had{321};
+    const auto note = [&] { had.insert(Use<Store>().GetInt(keys::kCoins)); };
     {
         const FullDisk full(data.Path() / "save.db");
         Restart();
-        ASSERT_TRUE(driver->PlayUntil([] { return ActiveSceneName() == kMenuScene; }, 15));
+        ASSERT_TRUE(driver->PlayUntil([&] { return note(), ActiveSceneName() == kMenuScene; }, 15));
         // Far more than the file has room for, written in one frame, and then the menu and a house played in.
         for (int key = 0; key < 200; ++key) Use<Store>().SetString(fmt::format("filler{}", key), std::string(500, 'x'));
-        RandomInput(*driver, 1).Play(300);
+        const auto play = [&](uint64_t seed, int frames) {
+            RandomInput input(*driver, seed);
+            for (int played = 0; played < frames; played += 30) input.Play(30), note();
+        };
+        play(1, 300);
         EnterLevel(kFirstLevel);
-        RandomInput(*driver, 2).Play(600);
+        play(2, 600);
         Use<Store>().Commit();
         driver.reset();
         EXPECT_THAT(Errors(), testing::Each(testing::HasSubstr("could not")));
     }
     const Store save(data.Path());
     EXPECT_EQ(save.GetCondition(), Store::Condition::Sound);
-    // What fitted in the file may have been written; what did not is not there at all, and nothing was lost.
+    // What fitted in the file may have been written, such as coins that the play earned; what did not is not there
+    // at all, and nothing was lost or made up.
     EXPECT_FALSE(save.Has("filler0"));
-    EXPECT_EQ(save.GetInt(keys::kCoins), 321);
+    EXPECT_TRUE(had.contains(save.GetInt(keys::kCoins))) << save.GetInt(keys::kCoins);
     EXPECT_EQ(save.GetInt("cepice5"), 1);
     for (const auto& [key, value] : good) EXPECT_EQ(save.All().at(key).index(), value.index()) << key;
 }

@@ -64,9 +64,10 @@ protected:
         Until([&] { return network.IsConnected() && peer.State() == RoomState::Connected; });
     }
 
-    /// Plays the game and services the other player until `done`, or fails after `seconds` of real time.
+    /// Plays the game and services the other player until `done`, or fails after `seconds` of real time, which is
+    /// long enough for a build with the sanitizers, which plays several times slower.
     template <class Done>
-    void Until(Done done, float seconds = 10, std::source_location where = std::source_location::current()) {
+    void Until(Done done, float seconds = 30, std::source_location where = std::source_location::current()) {
         auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(int(seconds * 1000));
         while (!done()) {
             peer.Service();
