@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
     app.add_option("--routes", options.routes, "The folder of the scenes' routes")->check(CLI::ExistingDirectory);
     app.add_option("--every", options.framesPerDraw, "One frame in this many is drawn")->check(CLI::PositiveNumber);
     app.add_flag("!--no-growth", options.measuresGrowth, "Leaves out the 50 loads");
+    app.add_flag("--only-growth", options.measuresOnlyGrowth, "Only the 50 loads, of the scenes given")->group("");
 
     tools::RoomLoadOptions rooms;
     rooms.server = std::filesystem::canonical("/proc/self/exe").parent_path() / "mirrow-rooms";

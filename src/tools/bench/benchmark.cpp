@@ -1,7 +1,12 @@
 #include "tools/bench/benchmark.h"
 
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
+#include <iostream>
 
 #include "engine/core/random.h"
 #include "engine/scene/scenes.h"
@@ -144,6 +149,39 @@ void MeasureGrowth(const BenchOptions& options, const std::vector<std::string>& 
     report.Add(kMemory, mostMemory);
 }
 
+/// The software renderer's drawing threads keep what they were handed for a picture (its triangles, and references to
+/// its textures) until they happen to take up the same batch of work again, which may be many pictures later: readings
+/// taken at the same point of each round went up and down by 20 to 35 MB, whatever the game itself had freed. Drawn on
+/// the main thread alone, the same readings agree to the byte. So the loads go round in a process of their own that
+/// draws so, and its lines join this report.
+void MeasureGrowthApart(const BenchOptions& options, const std::vector<std::string>& scenes, Report& report) {
+    std::cout.flush();
+    std::string program = std::filesystem::canonical("/proc/self/exe").string();
+    std::vector<std::string> words = {
+        program, "--only-growth", "--variant", options.game.variant, "--seed", std::to_string(options.game.seed)};
+    words.insert(words.end(), scenes.begin(), scenes.end());
+    std::vector<char*> arguments;
+    for (std::string& word : words) arguments.push_back(word.data());
+    arguments.push_back(nullptr);
+
+    std::vector<std::string> settings = {"LP_NUM_THREADS=0"};
+    for (char** setting = environ; *setting; ++setting) {
+        if (std::strncmp(*setting, "LP_NUM_THREADS=", 15) != 0) settings.emplace_back(*setting);
+    }
+    std::vector<char*> environment;
+    for (std::string& setting : settings) environment.push_back(setting.data());
+    environment.push_back(nullptr);
+
+    pid_t child = 0;
+    if (posix_spawn(&child, program.c_str(), nullptr, nullptr, arguments.data(), environment.data()) != 0) {
+        throw DriverError("the loads could not be started in a process of their own");
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        report.Fail("the loads, in a process of their own, did not pass");
+}
+
 /// The software renderer starts a thread for every core that it finds, so on a larger machine it would draw faster
 /// than the budgets mean. It gets as many as their machine has, unless whoever runs the bench says otherwise.
 void DrawWithTheBudgetsCores() {
@@ -162,12 +200,18 @@ void Attempt(Report& report, const std::function<void()>& measure) {
 }
 
 void RunBenchmark(const BenchOptions& options, Report& report) {
+    if (options.measuresOnlyGrowth) {
+        Attempt(report, [&] { MeasureGrowth(options, options.scenes, report); });
+        return;
+    }
     DrawWithTheBudgetsCores();
     std::vector<std::string> scenes;
     Attempt(report, [&] { scenes = MeasureStart(options, report); });
     if (!options.scenes.empty()) scenes = options.scenes;
     for (const std::string& scene : scenes) Attempt(report, [&] { MeasureScene(options, scene, report); });
-    if (options.measuresGrowth && !scenes.empty()) Attempt(report, [&] { MeasureGrowth(options, scenes, report); });
+    if (options.measuresGrowth && !scenes.empty()) {
+        Attempt(report, [&] { MeasureGrowthApart(options, scenes, report); });
+    }
     report.Summarize();
 }
 

@@ -13,10 +13,12 @@ struct BenchOptions {
     std::filesystem::path routes;
     int framesPerDraw = Driver::kFramesPerSecond;
     bool measuresGrowth = true;
+    /// Only the loads that measure memory's growth, in this process, which another run of the bench has started.
+    bool measuresOnlyGrowth = false;
 };
 
-/// Measures the start, each scene in a game of its own, and then memory's growth. The start counts from that of the
-/// process, so call it first thing.
+/// Measures the start, each scene in a game of its own, and then memory's growth, in a process of its own. The start
+/// counts from that of the process, so call it first thing.
 void RunBenchmark(const BenchOptions& options, Report& report);
 
 }
