@@ -110,7 +110,8 @@ struct View {
     Atmosphere air;
     std::vector<LampLight> lamps;
 
-    /// Drawn in this order. Contact shadows fall only on `ground`.
+    /// Drawn in this order, except that `things` come before `ground`, which they would hide. Contact shadows fall only
+    /// on `ground`.
     DrawList ground;
     std::vector<SpriteVertex> contactShadows;
     DrawList things;

@@ -217,6 +217,14 @@ TEST_F(Rendering, AContactShadowLiesOnTheTableAndNotBeyondItsEdge) {
     EXPECT_THAT(At({0.15f, 1, 0}), Shows(kRed));
 }
 
+TEST_F(Rendering, AContactShadowDarkensTheFloorButNotWhatLiesOnIt) {
+    Tile({0, 0, 0}, kRed, Vec3(5)).isStatic = true;
+    Tile({0.2f, 0.003f, 0}, kBlue, Vec3(0.2f));
+    Tile({0, 0.02f, 0}, Color{0, 0, 0, 0}).castsShadows = true;
+    EXPECT_LT(At({-0.2f, 0, 0}).r, kRed.r - 0.1f);
+    EXPECT_THAT(At({0.2f, 0.003f, 0}), Shows(kBlue));
+}
+
 TEST_F(Rendering, LaterCamerasAndOverlaysDrawOverEarlierOnes) {
     Tile({0, 0, 0}, kRed, Vec3(5));
     Spawn("{position: [0, 90, 0], Camera: {depth: 1, clear: color, background: 00CC00, viewport: [0, 0, 0.5, 0.5]}}");

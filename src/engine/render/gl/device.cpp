@@ -5,6 +5,10 @@
 namespace engine::inline render::gl {
 namespace {
 
+/// The stencil's bit that marks where something that moves is seen.
+constexpr GLuint kOnThing = 2;
+constexpr GLuint kAllStencil = 0xff;
+
 GLint Integer(GLenum name) {
     GLint value = 0;
     glGetIntegerv(name, &value);
@@ -81,6 +85,7 @@ void Device::Clear(const View& view) {
     if (!whole) ClipTo(viewport);
     if (view.background) ClearColor(*view.background);
     glDepthMask(true);
+    glStencilMask(kAllStencil);
     glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
@@ -103,9 +108,22 @@ void Device::DrawView(const View& view) {
     const float canvasScale = OnCanvas(view.viewport).size.y / std::max(view.viewport.size.y, 1.0f);
     meshes.Begin(view, quality, canvasScale, view.sunShadows ? &stillShadows : nullptr,
                  anyMoving ? &movingShadows : nullptr);
-    meshes.Draw(view.ground);
-    sprites.DrawContactShadows(view);
+    // What moves goes first, so that the floors and walls that it hides are not shaded. It marks where it is seen,
+    // and the contact shadows, which fall only on the floors, keep off it; a floor drawn in front takes the mark away.
+    glEnable(GL_STENCIL_TEST);
+    glStencilMask(kOnThing);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    glStencilFunc(GL_ALWAYS, kOnThing, kOnThing);
     meshes.Draw(view.things);
+    glStencilFunc(GL_ALWAYS, 0, kOnThing);
+    // Drawn before the floors, a thing that lies flush with one won where their depths were the same, and still does.
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(0, 1);
+    meshes.Draw(view.ground);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDisable(GL_STENCIL_TEST);
+    glStencilMask(kAllStencil);
+    sprites.DrawContactShadows(view, kOnThing);
     if (view.sky) (sky ? *sky : sky.emplace(resources)).Draw(view);
     meshes.Draw(view.translucent);
     sprites.DrawParticles(view);

@@ -73,7 +73,7 @@ SpritePass::SpritePass(Resources& resources)
       shadow(kCommon, kShadowVertex, kShadowFragment),
       shadowMask(kCommon, kShadowVertex, "void main() {}") {}
 
-void SpritePass::DrawContactShadows(const View& view) {
+void SpritePass::DrawContactShadows(const View& view, GLuint keepOff) {
     if (view.contactShadows.empty()) return;
     const auto draw = [&](const Program& program, float lift) {
         program.Use();
@@ -89,13 +89,15 @@ void SpritePass::DrawContactShadows(const View& view) {
     // First mark where there is something just under the shadow, so that none hangs over a table's edge.
     glColorMask(false, false, false, false);
     glDepthFunc(GL_GREATER);
+    glStencilMask(1);
     glStencilFunc(GL_ALWAYS, 1, 1);
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     draw(shadowMask, kShadowBottom);
+    glStencilMask(~0u);
 
     glColorMask(true, true, true, true);
     glDepthFunc(GL_LEQUAL);
-    glStencilFunc(GL_EQUAL, 1, 1);
+    glStencilFunc(GL_EQUAL, 1, 1 | keepOff);
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
     glEnable(GL_BLEND);
     glBlendFunc(GL_DST_COLOR, GL_ZERO);

@@ -11,7 +11,8 @@ class SpritePass {
 public:
     explicit SpritePass(Resources& resources);
 
-    void DrawContactShadows(const View& view);
+    /// They fall on what is drawn, except where the stencil has any of the bits of `keepOff`.
+    void DrawContactShadows(const View& view, GLuint keepOff = 0);
     void DrawParticles(const View& view);
     void DrawOverlay(const Painter& painter);
 
