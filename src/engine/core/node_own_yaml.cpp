@@ -1,6 +1,7 @@
 #include "engine/core/node.h"
 
 #include <charconv>
+#include <utility>
 
 namespace engine::inline core {
 
@@ -255,20 +256,17 @@ private:
 
     /// Appends what an escape stands for and returns how many letters after the backslash it takes, less one.
     static size_t Escape(std::string_view text, std::string& out) {
+        static constexpr std::pair<char, char> kSingles[] = {
+            {'"', '"'},  {'\\', '\\'}, {'/', '/'},  {'n', '\n'},   {'t', '\t'}, {'r', '\r'}, {'b', '\b'},
+            {'f', '\f'}, {'a', '\a'},  {'v', '\v'}, {'e', '\x1b'}, {'0', '\0'}, {' ', ' '},
+        };
+        for (const auto& [letter, meaning] : kSingles) {
+            if (text[0] == letter) {
+                out += meaning;
+                return 0;
+            }
+        }
         switch (text[0]) {
-            case '"': out += '"'; return 0;
-            case '\\': out += '\\'; return 0;
-            case '/': out += '/'; return 0;
-            case 'n': out += '\n'; return 0;
-            case 't': out += '\t'; return 0;
-            case 'r': out += '\r'; return 0;
-            case 'b': out += '\b'; return 0;
-            case 'f': out += '\f'; return 0;
-            case 'a': out += '\a'; return 0;
-            case 'v': out += '\v'; return 0;
-            case 'e': out += '\x1b'; return 0;
-            case '0': out += '\0'; return 0;
-            case ' ': out += ' '; return 0;
             case 'x': return Hex(text, 2, out);
             case 'u': return Hex(text, 4, out);
             case 'U': return Hex(text, 8, out);
