@@ -102,6 +102,8 @@ void DrawQueue::Emit(std::span<const Entry> copies, DrawList& list) const {
         all.indexCount = static_cast<uint32_t>(list.indices.size()) - firstIndex;
         list.runs.resize(firstRun + 1);
     }
+    Bounds bounds;
+    for (const Run& run : std::span(list.runs).subspan(firstRun)) bounds.Add(run.bounds);
     list.draws.push_back({
         .surface = drawable.surface,
         .material = drawable.material,
@@ -111,6 +113,7 @@ void DrawQueue::Emit(std::span<const Entry> copies, DrawList& list) const {
         .instanceCount = static_cast<uint32_t>(copies.size()),
         .firstRun = firstRun,
         .runCount = static_cast<uint32_t>(list.runs.size()) - firstRun,
+        .bounds = bounds,
         .posed = drawable.posed,
         .mirrored = IsMirrored(drawable.world),
         .isStatic = drawable.isStatic,

@@ -43,6 +43,8 @@ struct Draw {
     /// Its runs, which cover its indices in order.
     uint32_t firstRun;
     uint32_t runCount;
+    /// Round all of its runs and copies.
+    Bounds bounds;
     /// Where a bent surface's vertices are, in place of its own.
     const PosedVertex* posed;
     bool mirrored;

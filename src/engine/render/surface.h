@@ -27,7 +27,7 @@ struct FloorPoint {
 /// world that is never drawn pays nothing for it.
 class Surface {
 public:
-    static constexpr int kDetailLevels = 8;
+    static constexpr int kDetailLevels = 10;
 
     /// Triangles that lie close together, and are culled and simplified as one.
     struct Cluster {

@@ -208,6 +208,20 @@ TEST_F(Rendering, TheSunLightsWhatFacesItWhicheverWayTheNormalsLean) {
     EXPECT_GT(towards, At({0, 0, 0.6f}).r + 0.3f);
 }
 
+TEST_F(Rendering, EachLampLightsWhatItReachesAndNothingBeyondIt) {
+    Spawn("Lighting: {sunLight: 0, skyLight: 0, groundLight: 0, keyLight: 0}");
+    // The nearer lamp comes first, so each tile is reached by a different one of the scene's lamps.
+    Spawn("{position: [-1, 0.3, 0], PointLight: {color: FFFFFF, intensity: 3, range: 0.8}}");
+    Spawn("{position: [1.1, 0.3, 0], PointLight: {color: FFFFFF, intensity: 3, range: 0.8}}");
+    // Each its own colour, so that they are not drawn together as copies.
+    Tile({-1, 0, 0}, kRed, Vec3(0.4f)).material.unlit = false;
+    Tile({1.1f, 0, 0}, kGreen, Vec3(0.4f)).material.unlit = false;
+    Tile({0, 0, 0}, kBlue, Vec3(0.4f)).material.unlit = false;
+    EXPECT_GT(At({-1, 0, 0}).r, 0.3f);
+    EXPECT_GT(At({1.1f, 0, 0}).g, 0.3f);
+    EXPECT_THAT(At({0, 0, 0}), Shows(kBlack));
+}
+
 TEST_F(Rendering, AContactShadowLiesOnTheTableAndNotBeyondItsEdge) {
     Tile({0, 0, 0}, kRed, Vec3(5)).isStatic = true;
     Tile({-1, 1, 0}, kGreen, Vec3(2)).isStatic = true;

@@ -35,6 +35,12 @@ constexpr float kShadowOffsetInTexels = 1.6f;
 /// Fainter highlights are not worth lighting each pixel for.
 constexpr float kFaintestGloss = 0.22f;
 
+/// A lamp lights nothing beyond its range.
+bool Reaches(const LampLight& lamp, const Bounds& box) {
+    const Vec3 nearest = glm::clamp(lamp.position, box.min, box.max);
+    return glm::distance(nearest, lamp.position) < lamp.range;
+}
+
 }
 
 void MeshPass::Begin(const View& view, const Quality& quality, float canvasScale, const ShadowMap* still,
@@ -50,7 +56,7 @@ void MeshPass::Begin(const View& view, const Quality& quality, float canvasScale
         .sunLight = {air.sunLight, still ? 0.6f / still->Side() : 0},
         .skyLight = {air.skyLight, view.time},
         .groundLight = {air.groundLight, 0},
-        .keyLight = {air.keyLight, view.lamps.size()},
+        .keyLight = {air.keyLight, 0},
         .keyDirection = view.eye * Vec4(kKeyDirection, 0),
         .fogColor = air.fogColor.ToVec4(),
         .fogRamp = {fogRate, -air.fogStart * fogRate, 0, 0},
@@ -61,6 +67,7 @@ void MeshPass::Begin(const View& view, const Quality& quality, float canvasScale
         block.lampPlaces[i] = {lamp.position, 1 / (lamp.range * lamp.range)};
         block.lampLights[i] = {lamp.light, 0};
     }
+    lamps = view.lamps;
     Fill(GL_UNIFORM_BUFFER, scene, std::span(&block, 1));
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, scene);
 
@@ -102,6 +109,13 @@ void MeshPass::Prepare(const render::Draw& draw) {
     program.Set("color", Vec4(material.color.Linear(), material.color.a));
     program.Set("emission", material.emission);
     program.Set("finish", Vec4(material.gloss, material.rim, material.minWidth, material.unlit));
+    glm::ivec4 here(0);
+    int count = 0;
+    for (size_t i = 0; i < lamps.size(); ++i) {
+        if (ReachesOutOfItsBox(draw) || Reaches(lamps[i], draw.bounds)) here[count++] = static_cast<int>(i);
+    }
+    program.Set("lampsHere", here);
+    program.Set("lampCount", count);
     if (variant.textured) resources.Bind(kMainTexture, material.texture.Get());
     if (overlaid) {
         resources.Bind(kOverlay1, material.blendTex1 ? material.blendTex1.Get() : &noOverlay);

@@ -41,6 +41,8 @@ private:
     std::map<Variant, Program> programs;
     Buffer scene;
     Texture noOverlay{Bitmap(1, 1)};
+    /// The scene's, in the order of its block.
+    std::vector<LampLight> lamps;
     bool highlights = false;
     bool movingShadow = false;
     int shadowTaps = 0;

@@ -16,7 +16,7 @@ layout(std140) uniform Scene {
     vec4 sunLight;      // w: half a texel of the still shadow map
     vec4 skyLight;      // w: time
     vec4 groundLight;
-    vec4 keyLight;      // w: how many lamps there are
+    vec4 keyLight;
     vec4 keyDirection;
     vec4 fogColor;
     vec4 fogRamp;
@@ -53,18 +53,29 @@ layout(location = 4) in vec4 inLight;  // a: whether it is baked
 layout(location = 5) in mat3x4 rows;
 layout(location = 8) in vec3 tint;
 uniform vec3 emission;
+// Which of the scene's lamps reach what is drawn, and how many: a vertex pays for each lamp that it asks about.
+uniform ivec4 lampsHere;
+uniform int lampCount;
 
 const float kWhiskerRadius = 0.0007;
 
 vec3 Lamps(vec3 place, vec3 facing) {
     vec3 sum = vec3(0.0);
-    for (int i = 0; i < int(keyLight.w); ++i) {
+    for (int n = 0; n < lampCount; ++n) {
+        int i = lampsHere[n];
         vec3 toLamp = lampPlaces[i].xyz - place;
         float squared = dot(toLamp, toLamp) + 1e-4;
         float reach = max(1.0 - squared * lampPlaces[i].w, 0.0);
         sum += lampLights[i].rgb * (reach * reach * reach * max(dot(facing, toLamp) * inversesqrt(squared) * 0.65 + 0.35, 0.0));
     }
     return sum;
+}
+
+// The screen's gamma of 2.2, within half a step in 255 up to white, and closer than the tone curve can tell beyond
+// it: the power itself costs a software renderer twice as much, and this is worked out for every vertex.
+vec3 ToScreen(vec3 linear) {
+    vec3 root = sqrt(linear);
+    return root * (0.37 + root) / (0.245 + root) * 0.9101;
 }
 
 void main() {
@@ -96,9 +107,8 @@ void main() {
 #endif
 
     vec3 paint = color.rgb * inColor.rgb * inColor.rgb;
-    const vec3 kGamma = vec3(1.0 / 2.2);
-    shade = vec4(pow(paint * mix(light, 1.0 + emission, finish.w) + 1e-6, kGamma), opacity);
-    sunny.rgb = (pow(paint * (light + sun) + 1e-6, kGamma) - shade.rgb) * (1.0 - finish.w);
+    shade = vec4(ToScreen(paint * mix(light, 1.0 + emission, finish.w)), opacity);
+    sunny.rgb = (ToScreen(paint * (light + sun)) - shade.rgb) * (1.0 - finish.w);
     sunny.a = gl_Position.w * fogRamp.x + fogRamp.y;
 #if TEXTURED
     uv = inUv;

@@ -20,6 +20,8 @@ public:
 
     void Use() const { glUseProgram(id); }
     /// These are for the program in use.
+    void Set(const char* name, int value) const { glUniform1i(Find(name), value); }
+    void Set(const char* name, glm::ivec4 value) const { glUniform4iv(Find(name), 1, &value.x); }
     void Set(const char* name, float value) const { glUniform1f(Find(name), value); }
     void Set(const char* name, Vec2 value) const { glUniform2fv(Find(name), 1, &value.x); }
     void Set(const char* name, Vec3 value) const { glUniform3fv(Find(name), 1, &value.x); }

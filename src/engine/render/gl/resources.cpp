@@ -58,10 +58,6 @@ Bitmap Halved(const Bitmap& full) {
 
 /// Rippling water and strands widened to stay in sight are drawn a little beyond the box of their vertices, and the
 /// box of what is posed follows its bones but not its blend shapes.
-bool ReachesOutOfItsBox(const Draw& draw) {
-    return draw.material->water || draw.material->minWidth > 0 || draw.posed;
-}
-
 void Upload(const Bitmap& bitmap, int level = 0) {
     glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  bitmap.pixels.data());
@@ -232,6 +228,10 @@ void Resources::PointAt(const Draw& draw) {
         Attribute(kRow0 + row, 4, GL_FLOAT, sizeof(Instance), first + row * sizeof(Vec4), 1);
     }
     Attribute(kTint, 3, GL_FLOAT, sizeof(Instance), first + offsetof(Instance, tint), 1);
+}
+
+bool ReachesOutOfItsBox(const Draw& draw) {
+    return draw.material->water || draw.material->minWidth > 0 || draw.posed;
 }
 
 void Resources::Submit(const DrawList& list, const std::function<void(const Draw&)>& prepare) {

@@ -10,6 +10,10 @@
 
 namespace engine::inline render::gl {
 
+/// Whether a draw's vertices may lie outside the boxes round its runs: strands are widened, water waves, and a posed
+/// surface takes its pose's shape.
+bool ReachesOutOfItsBox(const Draw& draw);
+
 /// The graphics card's copies of textures and surfaces. Each is made at its first use and goes when its source has.
 class Resources {
 public:
