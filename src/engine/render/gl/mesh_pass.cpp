@@ -35,11 +35,22 @@ constexpr float kShadowOffsetInTexels = 1.6f;
 /// Fainter highlights are not worth lighting each pixel for.
 constexpr float kFaintestGloss = 0.22f;
 
-/// A lamp lights nothing beyond its range.
-bool Reaches(const LampLight& lamp, const Bounds& box) {
-    const Vec3 nearest = glm::clamp(lamp.position, box.min, box.max);
-    return glm::distance(nearest, lamp.position) < lamp.range;
-}
+/// Which of the scene's lamps reach what a draw draws, and how many: a lamp lights nothing beyond its range.
+struct LampsHere {
+    static_assert(View::kMostLamps == 4, "the shader takes the lamps that reach a draw in one ivec4");
+    glm::ivec4 which{0};
+    int count = 0;
+
+    LampsHere(std::span<const LampLight> lamps, const render::Draw& draw) {
+        const bool anywhere = ReachesOutOfItsBox(draw);
+        for (size_t i = 0; i < lamps.size(); ++i) {
+            const Vec3 nearest = glm::clamp(lamps[i].position, draw.bounds.min, draw.bounds.max);
+            if (anywhere || glm::distance(nearest, lamps[i].position) < lamps[i].range) {
+                which[count++] = static_cast<int>(i);
+            }
+        }
+    }
+};
 
 }
 
@@ -109,13 +120,9 @@ void MeshPass::Prepare(const render::Draw& draw) {
     program.Set("color", Vec4(material.color.Linear(), material.color.a));
     program.Set("emission", material.emission);
     program.Set("finish", Vec4(material.gloss, material.rim, material.minWidth, material.unlit));
-    glm::ivec4 here(0);
-    int count = 0;
-    for (size_t i = 0; i < lamps.size(); ++i) {
-        if (ReachesOutOfItsBox(draw) || Reaches(lamps[i], draw.bounds)) here[count++] = static_cast<int>(i);
-    }
-    program.Set("lampsHere", here);
-    program.Set("lampCount", count);
+    const LampsHere here(lamps, draw);
+    program.Set("lampsHere", here.which);
+    program.Set("lampCount", here.count);
     if (variant.textured) resources.Bind(kMainTexture, material.texture.Get());
     if (overlaid) {
         resources.Bind(kOverlay1, material.blendTex1 ? material.blendTex1.Get() : &noOverlay);
